@@ -1,0 +1,43 @@
+# Front door: `make run`, `make test`, `make build`.
+BUILD     ?= build
+JOBS      ?= $(shell nproc)
+CMAKE_ARGS ?=
+# Debian packages the build and the tests need; installed only when absent.
+DEPS := cmake g++ make pkg-config libncurses-dev libgtest-dev libvterm-dev clang libclang-rt-14-dev
+
+.PHONY: all deps configure build test run bench fuzz-smoke clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(DEPS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  if [ "$$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi; \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
+	fi
+
+configure: deps
+	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory fuzz-smoke
+
+# Each file reader is fuzzed for a bounded number of inputs under ASan/UBSan.
+fuzz-smoke: deps
+	@if [ -x fuzz/run-smoke.sh ]; then fuzz/run-smoke.sh; fi
+
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVALDO_BUILD_TESTS=OFF -DVALDO_BUILD_BENCH=ON
+	cmake --build build-bench -j $(JOBS)
+
+run: build
+	cd examples && ../$(BUILD)/valdo
+
+clean:
+	rm -rf $(BUILD) build-bench build-fuzz
