@@ -1,0 +1,24 @@
+#pragma once
+// A console shows a ScreenGrid and delivers keys. The terminal backend paints
+// the grid whenever the program waits for or polls the keyboard; the headless
+// backend only replays a scripted key queue.
+//
+// Keys follow the one-code scheme of the keyboard: an ordinary key gives its
+// character code (code page 437); an extended key gives 0 on one read and its
+// second code on the next (see platform/Keys.h).
+#include "platform/ScreenGrid.h"
+
+namespace valdo {
+
+class Console {
+ public:
+  virtual ~Console() = default;
+  // Blocks until a key is available; shows the grid first.
+  virtual int ReadKey() = 0;
+  // Non-blocking: true when ReadKey would return at once; shows the grid.
+  virtual bool KeyWaiting() = 0;
+  // Shows the grid now (used where the program draws without reading keys).
+  virtual void Refresh() = 0;
+};
+
+}  // namespace valdo
