@@ -1,0 +1,152 @@
+#include "platform/Directory.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/CodePage.h"
+
+namespace valdo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh temporary directory made current for the test; the previous
+// current directory comes back afterwards.
+class DirectoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Previous = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "valdo-dir-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    Root = pattern;
+    fs::current_path(Root);
+  }
+  void TearDown() override {
+    fs::current_path(Previous);
+    fs::remove_all(Root);
+  }
+  static void Touch(const fs::path& p) { std::ofstream(p) << "x"; }
+
+  fs::path Previous;
+  fs::path Root;
+};
+
+TEST(MaskMatchesTest, WildcardsAndCase) {
+  struct Case {
+    const char* Mask;
+    const char* Name;
+    bool Matches;
+  };
+  const Case cases[] = {
+      {"*.TRN", "ensayo.trn", true},   {"*.TRN", "ENSAYO.TRN", true},
+      {"*.TRN", "ensayo.trn.bak", false}, {"*.TRN", "ensayo.prt", false},
+      {"?.TRN", "a.trn", true},        {"?.TRN", "ab.trn", false},
+      {"*", "cualquiera", true},       {"*.*", "sinextension", true},
+      {"*.*", "con.ext", true},        {"a*b*c", "aXXbYYc", true},
+      {"a*b*c", "aXXbYY", false},      {"", "", true},
+      {"", "x", false},                {"ni\xa4o*", "NI\xa5O.TRN", true},
+      {"*a*a*a*a*a*b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MaskMatches(c.Mask, c.Name), c.Matches) << c.Mask << " / " << c.Name;
+  }
+}
+
+TEST(SplitPathTest, Parts) {
+  struct Case {
+    const char* Path;
+    const char* Directory;
+    const char* Name;
+    const char* Extension;
+  };
+  const Case cases[] = {
+      {"*.TRN", "", "*", ".TRN"},
+      {"/tmp/obs/ENSAYO.TRN", "/tmp/obs/", "ENSAYO", ".TRN"},
+      {"sub/*", "sub/", "*", ""},
+      {"datos.2024.trn", "", "datos.2024", ".trn"},
+      {"dir.d/nombre", "dir.d/", "nombre", ""},
+      {"", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    PathParts p = SplitPath(c.Path);
+    EXPECT_EQ(p.Directory, c.Directory) << c.Path;
+    EXPECT_EQ(p.Name, c.Name) << c.Path;
+    EXPECT_EQ(p.Extension, c.Extension) << c.Path;
+  }
+}
+
+TEST_F(DirectoryTest, ListsDirectoriesOnlyDotsFirstHiddenLeftOut) {
+  fs::create_directory("zeta");
+  fs::create_directory("alfa");
+  fs::create_directory(".oculto");
+  fs::create_directory("-guion");
+  Touch("fichero.trn");
+  fs::create_directory_symlink("alfa", "enlace");
+  std::vector<std::string> expected = {".", "..", "-guion", "alfa", "enlace", "zeta"};
+  EXPECT_EQ(ListDirectories(), expected);
+}
+
+TEST_F(DirectoryTest, ListsMatchingRegularFilesSorted) {
+  Touch("b.TRN");
+  Touch("a.trn");
+  Touch("C.Trn");
+  Touch(".oculto.trn");
+  Touch("otro.prt");
+  fs::create_directory("carpeta.trn");
+  ASSERT_EQ(mkfifo("tubo.trn", 0600), 0);
+  std::vector<std::string> expected = {"C.Trn", "a.trn", "b.TRN"};
+  EXPECT_EQ(ListFiles("*.TRN"), expected);
+  EXPECT_TRUE(ListFiles("*.XYZ").empty());
+}
+
+TEST_F(DirectoryTest, NamesAreCodePage437BothWays) {
+  Touch("Niño.trn");
+  Touch("\xe4\xb8\xad.trn");  // a character code page 437 lacks
+  std::vector<std::string> files = ListFiles("*.trn");
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0], "Niño.trn"_cp);
+  EXPECT_TRUE(PathExists(files[0]));
+  fs::create_directory("Año");
+  EXPECT_EQ(ChangeDirectory("Año"_cp), 0);
+  EXPECT_EQ(CurrentDirectory(), Cp437FromUtf8((Root / "Año").string()));
+}
+
+TEST_F(DirectoryTest, ChangeDirectoryReportsErrorNumbers) {
+  Touch("fichero");
+  EXPECT_EQ(ChangeDirectory("noexiste"), 3);
+  EXPECT_EQ(ChangeDirectory("fichero"), 3);
+  EXPECT_EQ(ChangeDirectory(""), 3);
+  fs::create_directory("sub");
+  EXPECT_EQ(ChangeDirectory("sub/"), 0);
+  EXPECT_EQ(ChangeDirectory(".."), 0);
+  EXPECT_EQ(fs::current_path(), Root);
+}
+
+TEST_F(DirectoryTest, ThousandsOfEntries) {
+  for (int i = 0; i < 3000; ++i) Touch("f" + std::to_string(i) + (i % 2 ? ".trn" : ".prt"));
+  for (int i = 0; i < 500; ++i) fs::create_directory("d" + std::to_string(i));
+  EXPECT_EQ(ListFiles("*.TRN").size(), 1500u);
+  EXPECT_EQ(ListDirectories().size(), 502u);
+}
+
+TEST(FileErrorNumberTest, Mapping) {
+  EXPECT_EQ(FileErrorNumber(ENOENT), 2);
+  EXPECT_EQ(FileErrorNumber(ENOTDIR), 3);
+  EXPECT_EQ(FileErrorNumber(EMFILE), 4);
+  EXPECT_EQ(FileErrorNumber(EISDIR), 5);
+  EXPECT_EQ(FileErrorNumber(EINVAL), 12);
+  EXPECT_EQ(FileErrorNumber(EIO), 100);
+  EXPECT_EQ(FileErrorNumber(EIO, true), 101);
+  EXPECT_EQ(FileErrorNumber(ENOSPC), 101);
+  EXPECT_EQ(FileErrorNumber(EROFS), 150);
+  EXPECT_EQ(FileErrorNumber(ENAMETOOLONG), ENAMETOOLONG);
+}
+
+}  // namespace
+}  // namespace valdo
