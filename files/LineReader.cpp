@@ -1,0 +1,57 @@
+#include "files/LineReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace valdo {
+
+LineReader::LineReader(ByteSource& source, std::size_t blockSize)
+    : Source(source), Block(std::max<std::size_t>(blockSize, 1)) {}
+
+bool LineReader::Refill() {
+  if (Exhausted) return false;
+  Position = 0;
+  Filled = Source.Read(Block.data(), Block.size());
+  if (Filled == 0) Exhausted = true;
+  return Filled != 0;
+}
+
+bool LineReader::AtEnd() { return Position == Filled && !Refill(); }
+
+std::string_view LineReader::ReadLine(std::size_t keep) {
+  // A line that lies whole in the block is returned in place; one that runs
+  // across blocks is gathered in Carry, at most keep + 1 bytes of it (the
+  // extra byte may be the CR of the line end).
+  Carry.clear();
+  bool carrying = false;
+  std::size_t length = 0;
+  char last = 0;
+  for (;;) {
+    if (Position == Filled && !Refill()) break;
+    const char* start = Block.data() + Position;
+    std::size_t available = Filled - Position;
+    const char* newline = static_cast<const char*>(std::memchr(start, '\n', available));
+    std::size_t piece = newline != nullptr ? static_cast<std::size_t>(newline - start) : available;
+    if (newline != nullptr && !carrying) {
+      Position += piece + 1;
+      if (piece > 0 && start[piece - 1] == '\r') --piece;
+      return std::string_view(start, std::min(piece, keep));
+    }
+    carrying = true;
+    if (piece > 0) {
+      length += piece;
+      last = start[piece - 1];
+      if (Carry.size() <= keep) Carry.append(start, std::min(piece, keep + 1 - Carry.size()));
+    }
+    Position += piece;
+    if (newline != nullptr) {
+      ++Position;
+      break;
+    }
+  }
+  if (length > 0 && last == '\r') --length;
+  Carry.resize(std::min({Carry.size(), length, keep}));
+  return Carry;
+}
+
+}  // namespace valdo

@@ -1,0 +1,187 @@
+#include "platform/FileIo.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/Directory.h"
+
+namespace valdo {
+
+namespace {
+
+constexpr std::size_t SaveBufferSize = 1 << 20;
+
+// A temporary name stays within the system's limit for one name even when the
+// target's own name is already long.
+constexpr std::size_t MaxBaseInTemporaryName = 200;
+
+}  // namespace
+
+std::size_t MemorySource::Read(char* buffer, std::size_t size) {
+  std::size_t count = std::min(size, Bytes.size() - Position);
+  std::memcpy(buffer, Bytes.data() + Position, count);
+  Position += count;
+  return count;
+}
+
+InputFile::~InputFile() {
+  if (Descriptor >= 0) close(Descriptor);
+}
+
+int InputFile::Open(const std::string& systemPath) {
+  if (Descriptor >= 0) {
+    close(Descriptor);
+    Descriptor = -1;
+  }
+  Failure = 0;
+  // Non-blocking so that a FIFO given by name cannot stall the program here;
+  // anything but a regular file is refused below.
+  int fd = open(systemPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return FileErrorNumber(errno, false);
+  struct stat info;
+  if (fstat(fd, &info) != 0) {
+    int error = errno;
+    close(fd);
+    return FileErrorNumber(error, false);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    close(fd);
+    return FileErrorNumber(S_ISDIR(info.st_mode) ? EISDIR : EACCES, false);
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+  Descriptor = fd;
+  return 0;
+}
+
+std::size_t InputFile::Read(char* buffer, std::size_t size) {
+  if (Descriptor < 0 || Failure != 0) return 0;
+  for (;;) {
+    ssize_t count = read(Descriptor, buffer, size);
+    if (count >= 0) return static_cast<std::size_t>(count);
+    if (errno == EINTR) continue;
+    Failure = FileErrorNumber(errno, false);
+    return 0;
+  }
+}
+
+SafeSave::SafeSave() : Buffer(SaveBufferSize) {}
+
+SafeSave::~SafeSave() { Discard(); }
+
+int SafeSave::Create(const std::string& systemPath) {
+  Discard();
+  Failure = 0;
+  Used = 0;
+  TargetPath = systemPath;
+  struct stat info;
+  if (lstat(systemPath.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    if (char* resolved = realpath(systemPath.c_str(), nullptr)) {
+      TargetPath = resolved;
+      std::free(resolved);
+    }
+  }
+  bool exists = stat(TargetPath.c_str(), &info) == 0;
+  if (exists && S_ISDIR(info.st_mode)) return Failure = FileErrorNumber(EISDIR, true);
+
+  std::size_t slash = TargetPath.rfind('/');
+  std::string directory = slash == std::string::npos ? std::string() : TargetPath.substr(0, slash + 1);
+  std::string base = slash == std::string::npos ? TargetPath : TargetPath.substr(slash + 1);
+  if (base.size() > MaxBaseInTemporaryName) base.resize(MaxBaseInTemporaryName);
+  std::string stem = directory + "." + base + "." + std::to_string(getpid()) + ".";
+  for (int attempt = 0;; ++attempt) {
+    TemporaryPath = stem + std::to_string(attempt) + ".tmp";
+    Descriptor = open(TemporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (Descriptor >= 0) break;
+    if (errno != EEXIST || attempt >= 1000) {
+      int error = errno;
+      TemporaryPath.clear();
+      return Failure = FileErrorNumber(error, true);
+    }
+  }
+  if (exists) fchmod(Descriptor, info.st_mode & 07777);
+  return 0;
+}
+
+void SafeSave::Spill(std::string_view bytes) {
+  Flush();
+  if (bytes.size() >= Buffer.size()) {
+    // Too large for the buffer: straight through, in buffer-sized pieces.
+    while (!bytes.empty() && Failure == 0) {
+      std::size_t piece = std::min(bytes.size(), Buffer.size());
+      std::memcpy(Buffer.data(), bytes.data(), piece);
+      Used = piece;
+      Flush();
+      bytes.remove_prefix(piece);
+    }
+  } else {
+    std::memcpy(Buffer.data(), bytes.data(), bytes.size());
+    Used = bytes.size();
+  }
+}
+
+void SafeSave::Flush() {
+  std::size_t done = 0;
+  while (done < Used && Failure == 0) {
+    if (Descriptor < 0) {
+      Failure = FileErrorNumber(EBADF, true);
+      break;
+    }
+    ssize_t count = write(Descriptor, Buffer.data() + done, Used - done);
+    if (count > 0) {
+      done += static_cast<std::size_t>(count);
+    } else if (count < 0 && errno == EINTR) {
+      continue;
+    } else {
+      Failure = FileErrorNumber(count < 0 ? errno : ENOSPC, true);
+    }
+  }
+  Used = 0;
+}
+
+int SafeSave::Commit() {
+  if (Descriptor < 0 && Failure == 0) Failure = FileErrorNumber(EBADF, true);
+  Flush();
+  if (Failure == 0 && fsync(Descriptor) != 0) Failure = FileErrorNumber(errno, true);
+  if (Descriptor >= 0) {
+    if (close(Descriptor) != 0 && Failure == 0) Failure = FileErrorNumber(errno, true);
+    Descriptor = -1;
+  }
+  if (Failure == 0 && rename(TemporaryPath.c_str(), TargetPath.c_str()) != 0) {
+    Failure = FileErrorNumber(errno, true);
+  }
+  if (Failure != 0) {
+    Discard();
+    return Failure;
+  }
+  TemporaryPath.clear();
+  // The rename itself reaches the disk with its directory.
+  std::size_t slash = TargetPath.rfind('/');
+  std::string directory = slash == std::string::npos ? "." : TargetPath.substr(0, slash + 1);
+  int dir = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  return 0;
+}
+
+void SafeSave::Discard() {
+  if (Descriptor >= 0) {
+    close(Descriptor);
+    Descriptor = -1;
+  }
+  if (!TemporaryPath.empty()) {
+    unlink(TemporaryPath.c_str());
+    TemporaryPath.clear();
+  }
+  Used = 0;
+}
+
+}  // namespace valdo
