@@ -1,0 +1,153 @@
+#pragma once
+// The Transcript: TranscriptRecords in ascending Time; a record inserted with
+// the Time of existing ones goes in front of all of them.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/KeyCell.h"
+#include "model/MemoryFloor.h"
+#include "model/SequenceTree.h"
+#include "model/TimeStamp.h"
+
+namespace valdo {
+
+struct Model;
+
+inline constexpr std::size_t ObservationLimit = 231;
+
+// What the editors and the readers hand to InsertRecord.
+struct RecordValue {
+  TimeStamp Time = ZeroTimeStamp;
+  KeyCell Code1;
+  KeyCell Subject1;
+  KeyCell Code2;
+  KeyCell Code3;
+  KeyCell Subject2;
+  KeyCell Subject3;
+  std::string Observation;
+};
+
+// One record of a list. Time never changes in place (a changed record is
+// deleted and inserted again) and Hidden changes only through SetHidden or
+// SetAllHidden, which keep the counts behind NextVisible right; every other
+// field is free to change.
+class TranscriptRecord : public SequenceNode<TranscriptRecord> {
+ public:
+  const TimeStamp& Time() const { return TimeValue; }
+  KeyCell Code1;
+  KeyCell Subject1;
+  KeyCell Code2;
+  KeyCell Code3;
+  KeyCell Subject2;
+  KeyCell Subject3;
+  std::string Observation;  // at most ObservationLimit characters
+  bool Hidden() const { return HiddenFlag; }
+  bool IntervalEnd = false;
+  std::uint32_t KappaCount = 0;
+
+ private:
+  friend class SequenceTree<TranscriptRecord>;
+  friend struct TranscriptAccess;
+  void PullAggregates();
+
+  TimeStamp TimeValue;
+  bool HiddenFlag = false;
+  std::uint32_t VisibleCount = 1;  // records of the subtree whose Hidden is clear
+};
+
+class TranscriptList {
+ public:
+  TranscriptList() = default;
+  TranscriptList(TranscriptList&&) noexcept = default;
+  TranscriptList& operator=(TranscriptList&&) noexcept = default;
+
+ private:
+  friend struct TranscriptAccess;
+  SequenceTree<TranscriptRecord> Records;
+};
+
+// Copies the value (observation cut to 231 characters, each key cell padded
+// to 4 with blanks), clears the work fields and links the record in front of
+// the first record whose Time is not smaller (text comparison), or at the
+// end. Sets TranscriptionModified whatever the list. None when the memory
+// check refuses (then show NoMemoryMessage).
+TranscriptRecord* InsertRecord(Model& model, TranscriptList& list, const RecordValue& value, MemoryCheck check);
+
+// Unlinks and frees the record; sets TranscriptionModified.
+void DeleteRecord(Model& model, TranscriptList& list, TranscriptRecord* record);
+
+// Frees every record.
+void ClearTranscript(TranscriptList& list);
+
+std::size_t CountRecords(const TranscriptList& list);
+
+// Loads many records at once with exactly the order that InsertRecord of each
+// value, in the order added, would give, in O(n log n) for the whole load
+// instead of a tree search per record. The records join the list at Finish
+// (or when the loader ends); until then the list is unchanged. No memory
+// check: a reader tests MemoryFloorHolds per line itself.
+class TranscriptLoader {
+ public:
+  TranscriptLoader(Model& model, TranscriptList& list);
+  TranscriptLoader(const TranscriptLoader&) = delete;
+  TranscriptLoader& operator=(const TranscriptLoader&) = delete;
+  ~TranscriptLoader();
+
+  void Add(const RecordValue& value);
+  // Links the added records into the list; sets TranscriptionModified when
+  // there were any.
+  void Finish();
+
+ private:
+  Model& TheModel;
+  TranscriptList& List;
+  std::vector<TranscriptRecord*> Pending;
+};
+
+// Walking the list in order; Next and Previous of none are none.
+TranscriptRecord* First(const TranscriptList& list);
+TranscriptRecord* Last(const TranscriptList& list);
+TranscriptRecord* Next(const TranscriptRecord* record);
+TranscriptRecord* Previous(const TranscriptRecord* record);
+// Position from 0 and the record at a position (none past the end); O(log n).
+std::size_t Position(const TranscriptRecord* record);
+TranscriptRecord* RecordAt(const TranscriptList& list, std::size_t position);
+
+// The first record whose Time is not smaller than time (text comparison), or
+// none: where InsertRecord would put a record of that time; O(log n).
+TranscriptRecord* FirstAtOrAfter(const TranscriptList& list, std::string_view time);
+
+// Visibility.
+void SetHidden(TranscriptRecord& record, bool hidden);
+void SetAllHidden(TranscriptList& list, bool hidden);
+// The nearest following / preceding record whose Hidden is clear, or none
+// (none for none); O(log n) however many hidden records lie between.
+TranscriptRecord* NextVisible(const TranscriptRecord* record);
+TranscriptRecord* PreviousVisible(const TranscriptRecord* record);
+TranscriptRecord* FirstVisible(const TranscriptList& list);
+TranscriptRecord* LastVisible(const TranscriptList& list);
+std::size_t CountVisible(const TranscriptList& list);
+// Among the visible records: the position of a visible record from 0 (the
+// number of visible records before it) and the visible record at a position.
+std::size_t VisiblePosition(const TranscriptRecord* record);
+TranscriptRecord* VisibleRecordAt(const TranscriptList& list, std::size_t position);
+
+// True when one of the three pairs (Code1, Subject1), (Code2, Subject2),
+// (Code3, Subject3) fits: code empty or equal, and subject empty or equal.
+// False for none. An empty key is a text of length 0 (four blanks are a key).
+bool RecordMatches(const TranscriptRecord* record, std::string_view code, std::string_view subject);
+
+// True when some record holds the key in Code1, Code2 or Code3.
+bool CodeInUse(const TranscriptList& list, std::string_view code);
+// True when some record holds the key in Subject1, Subject2 or Subject3.
+bool SubjectInUse(const TranscriptList& list, std::string_view subject);
+
+// Every code cell (subject cell) equal to the old key becomes the new key
+// padded to 4. Sets TranscriptionModified when a record changed.
+void RenameCode(Model& model, TranscriptList& list, std::string_view oldKey, std::string_view newKey);
+void RenameSubject(Model& model, TranscriptList& list, std::string_view oldKey, std::string_view newKey);
+
+}  // namespace valdo
