@@ -1,0 +1,31 @@
+#include "app/Application.h"
+
+#include <filesystem>
+
+namespace valdo {
+
+Application::Application(ScreenGrid& grid, Console& console, Clock& clock, MemoryGauge& memory)
+    : Terminal(console),
+      Timer(clock),
+      Memory(memory),
+      Screen(grid),
+      Colours(MakeColourScheme(false)),
+      DataDirectories{"", VALDO_DATA_DIR, VALDO_SOURCE_DATA_DIR} {
+  Model.Memory.Gauge = &memory;
+}
+
+int ReadKey(Application& app) { return app.Terminal.ReadKey(); }
+
+bool KeyPressed(Application& app) { return app.Terminal.KeyWaiting(); }
+
+std::string FindDataFile(const Application& app, const std::string& name) {
+  for (const std::string& directory : app.DataDirectories) {
+    std::filesystem::path path = directory.empty() ? std::filesystem::path(name)
+                                                   : std::filesystem::path(directory) / name;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) return path.string();
+  }
+  return {};
+}
+
+}  // namespace valdo

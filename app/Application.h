@@ -1,0 +1,68 @@
+#pragma once
+// The one object that every command receives: the platform services, the
+// screen, the colours, the model and the shell's state. Tests build as many
+// independent instances as they need (see tests/support/TestApp.h).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/Commands.h"
+#include "model/Model.h"
+#include "platform/Clock.h"
+#include "platform/Console.h"
+#include "platform/Memory.h"
+#include "platform/ScreenGrid.h"
+#include "ui/ColourScheme.h"
+#include "ui/Menu.h"
+#include "ui/Screen.h"
+
+namespace valdo {
+
+struct Application {
+  Application(ScreenGrid& grid, Console& console, Clock& clock, MemoryGauge& memory);
+
+  // Platform services.
+  Console& Terminal;
+  Clock& Timer;
+  MemoryGauge& Memory;
+
+  // Screen, colours and the pull-down shown.
+  TextScreen Screen;
+  ColourScheme Colours;
+  MenuState Menus;
+
+  valdo::Model Model;
+
+  // Shell state.
+  bool Monochrome = false;
+  MenuBar MainMenuBar;
+  std::array<MenuBar, SubMenuCount> SubMenuBars;
+  MenuSelection MenuPosition;
+  bool ReopenPullDown = false;
+  int MenuResult = 0;
+  std::string TranscriptionMask = "*.TRN";
+  std::string PartitionMask = "*.PRT";
+  std::string TranscriptionFileName = "NoName.TRN";
+  std::string PartitionFileName = "NoName.PRT";
+  std::string SecondFileName;
+
+  CommandTable Commands;
+
+  // Where shipped data files (help, Student table, chart font) are looked
+  // for, in order: the current directory, then the program's data directory.
+  std::vector<std::string> DataDirectories;
+
+  // Set by the exit command; the main loop then returns ExitCode.
+  bool ExitRequested = false;
+  int ExitCode = 0;
+};
+
+// Reads one key code from the console (an extended key is 0, then its code).
+int ReadKey(Application& app);
+// True when a key is waiting.
+bool KeyPressed(Application& app);
+
+// The path of a shipped data file, or empty when no data directory holds it.
+std::string FindDataFile(const Application& app, const std::string& name);
+
+}  // namespace valdo

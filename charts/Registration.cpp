@@ -1,0 +1,9 @@
+// This module's entries in the main dispatch table and the sub-menu action
+// tables (see app/Commands.h).
+#include "app/Commands.h"
+
+namespace valdo {
+
+void RegisterChartCommands(CommandTable&) {}
+
+}  // namespace valdo

@@ -1,0 +1,55 @@
+#include "ui/MessageBox.h"
+
+#include "app/Application.h"
+#include "platform/Keys.h"
+#include "ui/Messages.h"
+
+namespace valdo {
+
+namespace {
+
+constexpr std::size_t MaxMessageLength = 75;
+
+void DrawMessage(Application& app, int number) {
+  const ColourScheme& c = app.Colours;
+  HideCursor(app);
+  std::string text = MessageText(number, app.TranscriptionFileName);
+  if (text.size() > MaxMessageLength) text.resize(MaxMessageLength);
+  const int length = static_cast<int>(text.size());
+  const int d = 39 - length / 2;
+  DrawBox(app, d - 1, 17, length + d + 2, 21, c.MessageFrameFore, c.MessageBack);
+  DrawShadow(app, d, 18, length + d + 3, 22);
+  PutText(app, d + 1, 18, text, c.MessageFore, c.MessageBack);
+}
+
+}  // namespace
+
+void MessageBox(Application& app, int number, bool wait) {
+  if (!wait) {
+    DrawMessage(app, number);
+    return;
+  }
+  const ScreenSnapshot snapshot = SaveScreen(app);
+  DrawMessage(app, number);
+  PutText(app, 33, 20, "Pulse Una Tecla", app.Colours.MessageFrameFore, app.Colours.MessageBack);
+  if (ReadKey(app) == keys::Extended) ReadKey(app);
+  RestoreScreen(app, snapshot);
+}
+
+int AskQuestion(Application& app, int number, std::string_view answers) {
+  const ScreenSnapshot snapshot = SaveScreen(app);
+  MessageBox(app, number, false);
+  int key;
+  for (;;) {
+    key = ReadKey(app);
+    if (key == keys::Extended) {
+      ReadKey(app);
+      continue;
+    }
+    if (answers.find(static_cast<char>(key)) != std::string_view::npos) break;
+  }
+  RestoreScreen(app, snapshot);
+  return key;
+}
+
+}  // namespace valdo

@@ -1,0 +1,24 @@
+#pragma once
+// The one-line message box, centred on column 40, rows 17 to 21.
+#include <string_view>
+
+namespace valdo {
+
+struct Application;
+
+// Shows message number. With wait, waits for a key and restores the screen;
+// without, returns at once and the box stays until the caller restores its own
+// snapshot.
+void MessageBox(Application& app, int number, bool wait);
+
+// A question: saves the screen, shows the message without waiting, reads keys
+// until one of answers (ordinary key codes) arrives, restores the screen and
+// returns that key. Extended keys are ignored.
+int AskQuestion(Application& app, int number, std::string_view answers);
+
+// The answers of an "(S/N)" question, with or without Esc.
+inline constexpr std::string_view YesNo = "SsNn";
+inline constexpr std::string_view YesNoEsc = "\x1bSsNn";
+inline bool IsYes(int key) { return key == 'S' || key == 's'; }
+
+}  // namespace valdo

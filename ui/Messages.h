@@ -1,0 +1,15 @@
+#pragma once
+// The message catalogue: every text shown to the user by number.
+#include <string>
+#include <string_view>
+
+namespace valdo {
+
+// Support contact named by the catch-all text; to be set by whoever ships it.
+inline constexpr std::string_view SupportContact = "soporte@example.org";
+
+// The text of a message (code page 437). Message 321 names the transcription
+// file; a number without a text of its own gets the catch-all text.
+std::string MessageText(int number, std::string_view transcriptionFileName = {});
+
+}  // namespace valdo
