@@ -1,0 +1,357 @@
+#include "platform/TerminalConsole.h"
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "platform/CodePage.h"
+#include "platform/KeyDecoder.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <term.h>
+
+namespace valdo {
+
+namespace {
+
+// What a signal handler needs to give the terminal back. A handler can reach
+// nothing but process-wide data, and only one TerminalConsole exists at a
+// time, so this is the one place with state outside the application object.
+struct RestoreData {
+  volatile sig_atomic_t Active = 0;
+  termios Original{};
+  bool HaveOriginal = false;
+  char Sequence[512]{};
+  std::size_t Length = 0;
+  int WakeWrite = -1;  // written on SIGWINCH, read by the key loop
+};
+RestoreData Restore;
+
+// Async-signal-safe: write(2) and tcsetattr(3) only.
+void RestoreTerminalNow() {
+  if (!Restore.Active) return;
+  Restore.Active = 0;
+  std::size_t done = 0;
+  while (done < Restore.Length) {
+    ssize_t n = write(STDOUT_FILENO, Restore.Sequence + done, Restore.Length - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  if (Restore.HaveOriginal) tcsetattr(STDIN_FILENO, TCSADRAIN, &Restore.Original);
+}
+
+void OnEndingSignal(int sig) {
+  RestoreTerminalNow();
+  // The handler was reset to the default on entry (SA_RESETHAND); the raised
+  // signal is delivered when the handler returns and ends the process.
+  raise(sig);
+}
+
+void OnResize(int) {
+  int saved = errno;
+  if (Restore.WakeWrite >= 0) {
+    char b = 1;
+    [[maybe_unused]] ssize_t n = write(Restore.WakeWrite, &b, 1);
+  }
+  errno = saved;
+}
+
+void RestoreAtExit() { RestoreTerminalNow(); }
+
+void InstallHandlers() {
+  struct sigaction ending {};
+  ending.sa_handler = OnEndingSignal;
+  ending.sa_flags = SA_RESETHAND;
+  sigemptyset(&ending.sa_mask);
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    struct sigaction old {};
+    sigaction(sig, nullptr, &old);
+    if (old.sa_handler == SIG_IGN) continue;  // e.g. started under nohup
+    sigaction(sig, &ending, nullptr);
+  }
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT}) sigaction(sig, &ending, nullptr);
+
+  struct sigaction resize {};
+  resize.sa_handler = OnResize;
+  resize.sa_flags = SA_RESTART;
+  sigemptyset(&resize.sa_mask);
+  sigaction(SIGWINCH, &resize, nullptr);
+
+  static bool atExitRegistered = false;
+  if (!atExitRegistered) {
+    std::atexit(RestoreAtExit);
+    atExitRegistered = true;
+  }
+}
+
+// Terminal output is UTF-8; a machine without a UTF-8 locale set paints with
+// C.UTF-8. Only the character type changes: number formatting stays "C".
+void EnsureUtf8Locale() {
+  const char* set = std::setlocale(LC_CTYPE, "");
+  if (set == nullptr || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+const char* Capability(const char* name) {
+  char* s = tigetstr(const_cast<char*>(name));
+  return (s == nullptr || s == reinterpret_cast<char*>(-1)) ? nullptr : s;
+}
+
+// PC text palette order -> ANSI colour order (blue and red, cyan and brown swap).
+constexpr int AnsiOfPc[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+                             COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+std::int64_t NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+constexpr const char* SmallTerminalNotice = "Agrande la ventana a 80 x 25";
+
+}  // namespace
+
+struct TerminalConsole::State {
+  explicit State(const ScreenGrid& grid) : Grid(grid) {}
+  const ScreenGrid& Grid;
+  SCREEN* Screen = nullptr;
+  bool Open = false;
+  int Colours = 0;  // 16, 8 or 0 (attributes only)
+  std::array<Cell, ScreenCells> Shown{};
+  bool NeedFullPaint = true;
+  bool NoticeShown = false;
+  const char* CursorStyle = nullptr;  // DECSCUSR where the terminal has it
+  bool CursorStyleUsed = false;
+  int ShownVisibility = -1;
+  CursorShape ShownShape = CursorShape::Hidden;
+  KeyDecoder Decoder;
+  int WakeRead = -1;
+  int WakeWrite = -1;
+
+  void SetUpColours();
+  void SetUpRestoreSequence();
+  void PaintCell(int column, int row, Cell cell);
+  void Paint();
+  void ShowCursor(bool visible, CursorShape shape);
+  void CheckResize();
+  void Pump(int timeoutMs);
+};
+
+void TerminalConsole::State::SetUpColours() {
+  if (!has_colors()) return;
+  start_color();
+  // Pair 0 is black on black, like the other (fore, back) pairs below.
+  assume_default_colors(COLOR_BLACK, COLOR_BLACK);
+  Colours = (COLORS >= 16 && COLOR_PAIRS > 16 * 8) ? 16 : 8;
+  for (int back = 0; back < 8; ++back) {
+    for (int fore = 0; fore < Colours; ++fore) {
+      int pair = fore + Colours * back;
+      if (pair == 0) continue;
+      int ansiFore = AnsiOfPc[fore & 7] + (fore & 8);
+      init_pair(static_cast<short>(pair), static_cast<short>(ansiFore), static_cast<short>(AnsiOfPc[back]));
+    }
+  }
+}
+
+void TerminalConsole::State::SetUpRestoreSequence() {
+  std::string seq = "\x18";  // CAN ends an escape sequence cut short by a signal
+  for (const char* name : {"sgr0", "cnorm", "rmcup"}) {
+    if (const char* s = Capability(name)) seq += s;
+  }
+  if (CursorStyle != nullptr) {
+    if (const char* s = tiparm(CursorStyle, 0)) seq += s;
+  }
+  Restore.Length = std::min(seq.size(), sizeof Restore.Sequence);
+  std::memcpy(Restore.Sequence, seq.data(), Restore.Length);
+}
+
+void TerminalConsole::State::PaintCell(int column, int row, Cell cell) {
+  const int fore = cell.Attr & 0x0F;
+  const int back = (cell.Attr >> 4) & 0x07;
+  attr_t attrs = A_NORMAL;
+  int pair = 0;
+  if (Colours == 16) {
+    pair = fore + 16 * back;
+  } else if (Colours == 8) {
+    pair = (fore & 7) + 8 * back;
+    if (fore & 8) attrs |= A_BOLD;
+  } else {
+    if (fore & 8) attrs |= A_BOLD;
+    if (back != 0) attrs |= A_REVERSE;
+  }
+  wchar_t text[2] = {static_cast<wchar_t>(UnicodeOfCp437(cell.Char)), L'\0'};
+  cchar_t c;
+  setcchar(&c, text, attrs, static_cast<short>(pair), nullptr);
+  // The bottom-right cell reports an error (the cursor cannot advance) but is
+  // written all the same.
+  mvadd_wch(row - 1, column - 1, &c);
+}
+
+void TerminalConsole::State::ShowCursor(bool visible, CursorShape shape) {
+  const int visibility = visible ? 1 : 0;
+  const bool visibilityChanged = visibility != ShownVisibility;
+  if (visibilityChanged) curs_set(visibility);
+  refresh();
+  // cnorm may reset the cursor style, so the style follows every change.
+  if (visible && CursorStyle != nullptr && (visibilityChanged || shape != ShownShape)) {
+    if (const char* s = tiparm(CursorStyle, shape == CursorShape::Block ? 1 : 3)) {
+      putp(s);
+      fflush(stdout);
+      CursorStyleUsed = true;
+    }
+  }
+  ShownVisibility = visibility;
+  ShownShape = shape;
+}
+
+void TerminalConsole::State::Paint() {
+  CheckResize();
+  int height = 0;
+  int width = 0;
+  getmaxyx(stdscr, height, width);
+  if (height < ScreenRows || width < ScreenColumns) {
+    if (!NoticeShown) {
+      erase();
+      mvaddnstr(0, 0, SmallTerminalNotice, width);
+      NoticeShown = true;
+    }
+    NeedFullPaint = true;
+    ShowCursor(false, ShownShape);
+    return;
+  }
+  NoticeShown = false;
+  for (int row = 1; row <= ScreenRows; ++row) {
+    for (int column = 1; column <= ScreenColumns; ++column) {
+      const std::size_t i = static_cast<std::size_t>((row - 1) * ScreenColumns + (column - 1));
+      const Cell cell = Grid.Cells[i];
+      if (NeedFullPaint || !(cell == Shown[i])) {
+        PaintCell(column, row, cell);
+        Shown[i] = cell;
+      }
+    }
+  }
+  NeedFullPaint = false;
+  const int column = std::clamp(Grid.CursorColumn, 1, ScreenColumns);
+  const int row = std::clamp(Grid.CursorRow, 1, ScreenRows);
+  move(row - 1, column - 1);
+  ShowCursor(Grid.Cursor != CursorShape::Hidden, Grid.Cursor);
+}
+
+void TerminalConsole::State::CheckResize() {
+  char buffer[64];
+  bool resized = false;
+  while (read(WakeRead, buffer, sizeof buffer) > 0) resized = true;
+  if (!resized) return;
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resize_term(size.ws_row, size.ws_col);
+  }
+  erase();
+  clearok(curscr, TRUE);
+  NeedFullPaint = true;
+  NoticeShown = false;
+}
+
+void TerminalConsole::State::Pump(int timeoutMs) {
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {WakeRead, POLLIN, 0}};
+  int ready = poll(fds, 2, timeoutMs);
+  if (ready <= 0) {
+    Decoder.Expire(NowMs());
+    return;
+  }
+  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+    char buffer[256];
+    ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n > 0) {
+      Decoder.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), NowMs());
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+      // The terminal is gone: end as a hang-up would.
+      RestoreTerminalNow();
+      raise(SIGHUP);
+      std::_Exit(129);
+    }
+  }
+  Decoder.Expire(NowMs());
+}
+
+TerminalConsole::TerminalConsole(const ScreenGrid& grid) : S(std::make_unique<State>(grid)) {
+  EnsureUtf8Locale();
+  Restore.HaveOriginal = tcgetattr(STDIN_FILENO, &Restore.Original) == 0;
+  int wake[2];
+  if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("valdo: no pipe for the terminal");
+  S->WakeRead = wake[0];
+  S->WakeWrite = wake[1];
+  Restore.WakeWrite = wake[1];
+  // Before newterm, so that ncurses keeps its own handlers out.
+  InstallHandlers();
+  S->Screen = newterm(nullptr, stdout, stdin);
+  if (S->Screen == nullptr) throw std::runtime_error("valdo: this terminal (TERM) cannot be used");
+  S->Open = true;
+  S->CursorStyle = Capability("Ss");
+  S->SetUpRestoreSequence();
+  Restore.Active = 1;
+  raw();
+  noecho();
+  nonl();
+  meta(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  typeahead(-1);  // the keyboard is ours; ncurses must not read it
+  S->SetUpColours();
+  erase();
+}
+
+TerminalConsole::~TerminalConsole() {
+  Shutdown();
+  if (S->Screen != nullptr) delscreen(S->Screen);
+  if (Restore.WakeWrite == S->WakeWrite) Restore.WakeWrite = -1;
+  close(S->WakeRead);
+  close(S->WakeWrite);
+}
+
+void TerminalConsole::Shutdown() {
+  if (!S->Open) return;
+  S->Open = false;
+  Restore.Active = 0;
+  curs_set(1);
+  endwin();
+  if (S->CursorStyleUsed && S->CursorStyle != nullptr) {
+    if (const char* s = tiparm(S->CursorStyle, 0)) {
+      std::fputs(s, stdout);
+    }
+  }
+  std::fflush(stdout);
+  if (Restore.HaveOriginal) tcsetattr(STDIN_FILENO, TCSADRAIN, &Restore.Original);
+}
+
+int TerminalConsole::ReadKey() {
+  for (;;) {
+    if (S->Decoder.HasKey()) return S->Decoder.TakeKey();
+    S->Paint();
+    auto limit = S->Decoder.WaitLimit(NowMs());
+    S->Pump(limit ? static_cast<int>(*limit) : -1);
+  }
+}
+
+bool TerminalConsole::KeyWaiting() {
+  if (S->Decoder.HasKey()) return true;
+  S->Paint();
+  S->Pump(0);
+  return S->Decoder.HasKey();
+}
+
+void TerminalConsole::Refresh() { S->Paint(); }
+
+}  // namespace valdo

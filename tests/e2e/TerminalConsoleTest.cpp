@@ -1,0 +1,184 @@
+// The terminal backend on a real pseudo-terminal: painting, colours, glyphs,
+// cursor, keys, resizing and giving the terminal back.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <vterm.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "e2e/PtyScreen.h"
+#include "platform/CodePage.h"
+#include "platform/TerminalConsole.h"
+
+namespace valdo {
+
+namespace {
+
+using e2e::PtyScreen;
+namespace send = e2e::send;
+
+void Put(ScreenGrid& grid, int column, int row, const std::string& cp437, std::uint8_t attr) {
+  for (unsigned char c : cp437) {
+    if (column > ScreenColumns) break;
+    grid.At(column++, row) = Cell{c, attr};
+  }
+}
+
+// The grid the child paints: a few coloured cells and all 256 bytes on rows
+// 5 to 8, 64 to a row.
+ScreenGrid SampleGrid() {
+  ScreenGrid grid;
+  Put(grid, 1, 1, "\x10" "A", 0x1E);      // yellow on blue
+  Put(grid, 3, 1, "\xB1", 0x70);           // black on light grey
+  Put(grid, 4, 1, "X", 0x08);              // dark grey on black
+  Put(grid, 5, 1, "R", 0x64);              // red on brown
+  Put(grid, 80, 25, "Z", 0x4F);            // white on red, the last cell
+  for (int b = 0; b < 256; ++b) grid.At(1 + b % 64, 5 + b / 64) = Cell{static_cast<std::uint8_t>(b), 0x07};
+  grid.CursorColumn = 10;
+  grid.CursorRow = 3;
+  grid.Cursor = CursorShape::Block;
+  return grid;
+}
+
+std::string AllGlyphs(int row) {
+  std::string bytes;
+  for (int b = (row - 5) * 64; b < (row - 4) * 64; ++b) bytes.push_back(static_cast<char>(b));
+  return Utf8FromCp437(bytes);
+}
+
+// Child: shows the sample grid, then writes every key code it reads on row 2
+// until it reads 'q'.
+int EchoKeys() {
+  ScreenGrid grid = SampleGrid();
+  TerminalConsole console(grid);
+  std::string line;
+  for (;;) {
+    int key = console.ReadKey();
+    if (key == 'q') return 7;
+    line += std::to_string(key) + " ";
+    Put(grid, 1, 2, line, 0x07);
+    if (key == 'u') grid.Cursor = CursorShape::Underline;
+    if (key == 'h') grid.Cursor = CursorShape::Hidden;
+    if (key == 'x') std::exit(3);  // leaves without Shutdown
+  }
+}
+
+void ExpectGivenBack(const PtyScreen& pty) {
+  EXPECT_FALSE(pty.AltScreen());
+  EXPECT_TRUE(pty.CursorVisible());
+  termios now = pty.LineSettings();
+  termios before = pty.InitialLineSettings();
+  EXPECT_EQ(now.c_lflag & (ICANON | ECHO | ISIG), before.c_lflag & (ICANON | ECHO | ISIG));
+  EXPECT_EQ(now.c_iflag & (ICRNL | IXON), before.c_iflag & (ICRNL | IXON));
+}
+
+}  // namespace
+
+TEST(TerminalConsole, PaintsGlyphsAndColoursAndGivesTheTerminalBack) {
+  PtyScreen pty;
+  ASSERT_TRUE(pty.StartFunction(EchoKeys));
+  ASSERT_TRUE(pty.WaitForTextAt(80, 25, "Z")) << pty.ScreenText();
+  EXPECT_TRUE(pty.AltScreen());
+
+  EXPECT_EQ(pty.Text(1, 1, 5), "►A▒XR");
+  for (int row = 5; row <= 8; ++row) EXPECT_EQ(pty.Text(1, row, 64), AllGlyphs(row)) << "row " << row;
+
+  struct Case {
+    int Column, Row, Fore, Back;
+  };
+  // PC colour order on the ANSI palette: blue 1 is 4, red 4 is 1, brown 6 is 3.
+  const Case cases[] = {{1, 1, 11, 4}, {2, 1, 11, 4}, {3, 1, 0, 7}, {4, 1, 8, 0}, {5, 1, 1, 3}, {80, 25, 15, 1},
+                        {1, 5, 7, 0}};
+  for (const auto& c : cases) {
+    auto colours = pty.Colours(c.Column, c.Row);
+    EXPECT_EQ(colours.Fore, c.Fore) << c.Column << "," << c.Row;
+    // Black may come as the default background (pair 0 is black on black).
+    EXPECT_TRUE(colours.Back == c.Back || (c.Back == 0 && colours.Back == -1)) << c.Column << "," << c.Row;
+  }
+
+  EXPECT_EQ(pty.CursorColumn(), 10);
+  EXPECT_EQ(pty.CursorRow(), 3);
+  EXPECT_TRUE(pty.CursorVisible());
+  EXPECT_EQ(pty.CursorShape(), VTERM_PROP_CURSORSHAPE_BLOCK);
+
+  pty.SendKeys({"u"});
+  ASSERT_TRUE(pty.WaitForTextAt(1, 2, "117 "));
+  pty.WaitStable(100);
+  EXPECT_EQ(pty.CursorShape(), VTERM_PROP_CURSORSHAPE_UNDERLINE);
+  EXPECT_TRUE(pty.CursorVisible());
+  pty.SendKeys({"h"});
+  ASSERT_TRUE(pty.WaitForTextAt(1, 2, "117 104 "));
+  pty.WaitStable(100);
+  EXPECT_FALSE(pty.CursorVisible());
+
+  pty.SendKeys({"q"});
+  EXPECT_EQ(pty.WaitExit(), 7);
+  ExpectGivenBack(pty);
+}
+
+TEST(TerminalConsole, DecodesKeysAsATerminalSendsThem) {
+  PtyScreen pty;
+  ASSERT_TRUE(pty.StartFunction(EchoKeys));
+  ASSERT_TRUE(pty.WaitForTextAt(80, 25, "Z"));
+  pty.SendKeys({std::string(send::Up), std::string(send::F1), send::Alt('p'), std::string(send::Esc), "ñ",
+                std::string(send::Backspace), std::string(send::Enter), "\x19", "\x1b[15~", std::string(send::ShiftTab)});
+  const std::string expected = "0 72 0 59 0 25 27 164 8 13 25 0 63 0 15 ";
+  EXPECT_TRUE(pty.WaitForTextAt(1, 2, expected)) << pty.RowText(2);
+  pty.SendKeys({"q"});
+  EXPECT_EQ(pty.WaitExit(), 7);
+}
+
+TEST(TerminalConsole, SmallTerminalShowsANoticeUntilResized) {
+  PtyScreen pty;
+  ASSERT_TRUE(pty.StartFunction(EchoKeys));
+  ASSERT_TRUE(pty.WaitForTextAt(80, 25, "Z"));
+  pty.Resize(20, 70);
+  pty.SendKeys({"a"});  // the backend repaints when it next waits for a key
+  ASSERT_TRUE(pty.WaitForText("80 x 25")) << pty.ScreenText();
+  EXPECT_EQ(pty.ScreenText().find("►A▒"), std::string::npos);
+
+  pty.Resize(30, 100);
+  pty.SendKeys({"b"});
+  ASSERT_TRUE(pty.WaitForTextAt(80, 25, "Z")) << pty.ScreenText();
+  EXPECT_EQ(pty.Text(1, 1, 5), "►A▒XR");
+  EXPECT_EQ(pty.Text(1, 2, 6), "97 98 ");
+  EXPECT_EQ(pty.ScreenText().find("80 x 25"), std::string::npos);
+  EXPECT_EQ(pty.Text(81, 1, 20), std::string(20, ' '));
+  pty.SendKeys({"q"});
+  EXPECT_EQ(pty.WaitExit(), 7);
+}
+
+TEST(TerminalConsole, TerminalGivenBackOnSignalsAndExit) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    PtyScreen pty;
+    ASSERT_TRUE(pty.StartFunction(EchoKeys));
+    ASSERT_TRUE(pty.WaitForTextAt(80, 25, "Z"));
+    pty.Signal(sig);
+    EXPECT_EQ(pty.WaitExit(), 128 + sig) << "signal " << sig;
+    ExpectGivenBack(pty);
+  }
+  PtyScreen pty;
+  ASSERT_TRUE(pty.StartFunction(EchoKeys));
+  ASSERT_TRUE(pty.WaitForTextAt(80, 25, "Z"));
+  pty.SendKeys({"x"});
+  EXPECT_EQ(pty.WaitExit(), 3);
+  ExpectGivenBack(pty);
+}
+
+TEST(TerminalConsole, EightColourTerminalShowsBrightForegroundsBold) {
+  PtyScreen pty;
+  ASSERT_TRUE(pty.StartFunction(EchoKeys, {"TERM=xterm"}));
+  ASSERT_TRUE(pty.WaitForTextAt(80, 25, "Z"));
+  auto yellow = pty.Colours(1, 1);
+  EXPECT_EQ(yellow.Fore, 3);
+  EXPECT_TRUE(yellow.Bold);
+  EXPECT_EQ(yellow.Back, 4);
+  auto red = pty.Colours(5, 1);
+  EXPECT_EQ(red.Fore, 1);
+  EXPECT_FALSE(red.Bold);
+  pty.SendKeys({"q"});
+  EXPECT_EQ(pty.WaitExit(), 7);
+}
+
+}  // namespace valdo
