@@ -42,16 +42,21 @@ struct RestoreData {
 };
 RestoreData Restore;
 
+void WriteAll(const char* bytes, std::size_t length) {
+  std::size_t done = 0;
+  while (done < length) {
+    ssize_t n = write(STDOUT_FILENO, bytes + done, length - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
 // Async-signal-safe: write(2) and tcsetattr(3) only.
 void RestoreTerminalNow() {
   if (!Restore.Active) return;
   Restore.Active = 0;
-  std::size_t done = 0;
-  while (done < Restore.Length) {
-    ssize_t n = write(STDOUT_FILENO, Restore.Sequence + done, Restore.Length - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
+  WriteAll(Restore.Sequence, Restore.Length);
   if (Restore.HaveOriginal) tcsetattr(STDIN_FILENO, TCSADRAIN, &Restore.Original);
 }
 
@@ -207,9 +212,9 @@ void TerminalConsole::State::ShowCursor(bool visible, CursorShape shape) {
   refresh();
   // cnorm may reset the cursor style, so the style follows every change.
   if (visible && CursorStyle != nullptr && (visibilityChanged || shape != ShownShape)) {
+    // refresh() has flushed ncurses' output, so this lands after it.
     if (const char* s = tiparm(CursorStyle, shape == CursorShape::Block ? 1 : 3)) {
-      putp(s);
-      fflush(stdout);
+      WriteAll(s, std::strlen(s));
       CursorStyleUsed = true;
     }
   }
