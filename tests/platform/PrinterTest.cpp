@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/Printer.h"
+
+namespace valdo {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PrinterTest : ::testing::Test {
+  void SetUp() override {
+    Dir = fs::temp_directory_path() / ("valdo-printer-" + std::to_string(getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(Dir);
+    fs::create_directories(Dir);
+  }
+  void TearDown() override { fs::remove_all(Dir); }
+
+  static std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  fs::path Dir;
+};
+
+// Form feed, CR LF, box drawing, an accented letter and a NUL.
+const std::string Page = std::string("\xCD\xCD Fichero\r\n\xA2\x0C\r\n\0!", 15);
+
+}  // namespace
+
+TEST_F(PrinterTest, DefaultIsLpt1PrnInTheStartDirectoryAppendedUnchanged) {
+  const fs::path file = Dir / "LPT1.PRN";
+  {
+    std::ofstream(file, std::ios::binary) << "before\r\n";
+  }
+  {
+    SystemPrinter printer("", Dir.string());
+    EXPECT_FALSE(printer.IsCommand());
+    EXPECT_EQ(printer.Target(), file.string());
+    EXPECT_TRUE(printer.Write(Page));
+    EXPECT_TRUE(printer.Write("x"));
+    EXPECT_TRUE(printer.EndReport());
+    // Every write has reached the file before the printer is gone.
+    EXPECT_EQ(Contents(file), "before\r\n" + Page + "x");
+  }
+  EXPECT_EQ(Contents(file), "before\r\n" + Page + "x");
+}
+
+TEST_F(PrinterTest, NothingIsCreatedUntilSomethingIsPrinted) {
+  SystemPrinter printer("", Dir.string());
+  EXPECT_TRUE(printer.EndReport());
+  EXPECT_FALSE(fs::exists(Dir / "LPT1.PRN"));
+}
+
+TEST_F(PrinterTest, RelativePathIsTakenFromTheStartDirectory) {
+  SystemPrinter relative("out/printer.txt", Dir.string());
+  EXPECT_EQ(relative.Target(), (Dir / "out/printer.txt").string());
+  SystemPrinter absolute("/dev/null", Dir.string());
+  EXPECT_EQ(absolute.Target(), "/dev/null");
+}
+
+TEST_F(PrinterTest, CommandGetsEachReportAsOneJob) {
+  const fs::path file = Dir / "jobs";
+  SystemPrinter printer("|cat >> '" + file.string() + "'; echo job >> '" + file.string() + "'; echo noise",
+                        Dir.string());
+  EXPECT_TRUE(printer.IsCommand());
+  EXPECT_TRUE(printer.Write(Page));
+  EXPECT_TRUE(printer.EndReport());
+  EXPECT_EQ(Contents(file), Page + "job\n");
+  EXPECT_TRUE(printer.Write("second"));
+  EXPECT_TRUE(printer.EndReport());
+  EXPECT_EQ(Contents(file), Page + "job\nsecondjob\n");
+}
+
+TEST_F(PrinterTest, FailuresAreReportedNotFatal) {
+  SystemPrinter missingDirectory("no/such/dir/file", Dir.string());
+  EXPECT_FALSE(missingDirectory.Write(Page));
+  EXPECT_FALSE(missingDirectory.EndReport());
+  EXPECT_TRUE(missingDirectory.EndReport());  // the status was cleared
+
+  SystemPrinter full("/dev/full", Dir.string());
+  EXPECT_FALSE(full.Write(Page));
+  EXPECT_FALSE(full.EndReport());
+
+  // A command that quits at once: the pipe breaks, the program carries on.
+  SystemPrinter quitting("|exit 3", Dir.string());
+  const std::string big(1 << 20, 'x');
+  bool allWritten = quitting.Write(big) && quitting.Write(big);
+  EXPECT_FALSE(allWritten);
+  EXPECT_FALSE(quitting.EndReport());
+
+  SystemPrinter failing("|cat >/dev/null; exit 1", Dir.string());
+  EXPECT_TRUE(failing.Write("a"));
+  EXPECT_FALSE(failing.EndReport());
+}
+
+}  // namespace valdo
