@@ -4,11 +4,11 @@
 // and the refreshes that commands call after they change a list.
 #include <string>
 
+#include "model/Catalog.h"
+
 namespace valdo {
 
 struct Application;
-class CatalogEntry;
-class CatalogList;
 class TranscriptRecord;
 class TranscriptList;
 class PartitionEntry;
@@ -23,9 +23,6 @@ struct PanelArea {
 inline constexpr PanelArea CodePanel{3, 5, 29, 15};
 inline constexpr PanelArea SubjectPanel{3, 20, 29, 23};
 inline constexpr PanelArea TranscriptPanel{34, 5, 79, 21};
-
-// Which catalogue a picker walks (the numbers the callers pass).
-enum class CatalogKind { Codes = 1, Subjects = 2 };
 
 // Row texts for a panel of the given width. The plain forms are what a fill
 // writes; the padded forms span the whole row (the highlight and the
