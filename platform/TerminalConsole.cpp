@@ -158,15 +158,26 @@ struct TerminalConsole::State {
 void TerminalConsole::State::SetUpColours() {
   if (!has_colors()) return;
   start_color();
-  // Pair 0 is black on black, like the other (fore, back) pairs below.
+  if (COLORS >= 16 && COLOR_PAIRS > 16 * 8) {
+    // Pair 0 stays the terminal's own colours, for the area around the grid.
+    Colours = 16;
+    for (int back = 0; back < 8; ++back) {
+      for (int fore = 0; fore < 16; ++fore) {
+        init_pair(static_cast<short>(1 + fore + 16 * back), static_cast<short>(AnsiOfPc[fore & 7] + (fore & 8)),
+                  static_cast<short>(AnsiOfPc[back]));
+      }
+    }
+    return;
+  }
+  // 64 pairs at most: the 64 combinations need pair 0 too, taken as black on
+  // black.
+  Colours = 8;
   assume_default_colors(COLOR_BLACK, COLOR_BLACK);
-  Colours = (COLORS >= 16 && COLOR_PAIRS > 16 * 8) ? 16 : 8;
   for (int back = 0; back < 8; ++back) {
-    for (int fore = 0; fore < Colours; ++fore) {
-      int pair = fore + Colours * back;
-      if (pair == 0) continue;
-      int ansiFore = AnsiOfPc[fore & 7] + (fore & 8);
-      init_pair(static_cast<short>(pair), static_cast<short>(ansiFore), static_cast<short>(AnsiOfPc[back]));
+    for (int fore = 0; fore < 8; ++fore) {
+      if (fore + back == 0) continue;
+      init_pair(static_cast<short>(fore + 8 * back), static_cast<short>(AnsiOfPc[fore]),
+                static_cast<short>(AnsiOfPc[back]));
     }
   }
 }
@@ -189,7 +200,7 @@ void TerminalConsole::State::PaintCell(int column, int row, Cell cell) {
   attr_t attrs = A_NORMAL;
   int pair = 0;
   if (Colours == 16) {
-    pair = fore + 16 * back;
+    pair = 1 + fore + 16 * back;
   } else if (Colours == 8) {
     pair = (fore & 7) + 8 * back;
     if (fore & 8) attrs |= A_BOLD;

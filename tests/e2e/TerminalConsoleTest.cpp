@@ -33,6 +33,7 @@ ScreenGrid SampleGrid() {
   Put(grid, 3, 1, "\xB1", 0x70);           // black on light grey
   Put(grid, 4, 1, "X", 0x08);              // dark grey on black
   Put(grid, 5, 1, "R", 0x64);              // red on brown
+  Put(grid, 6, 1, "k", 0x00);              // black on black
   Put(grid, 80, 25, "Z", 0x4F);            // white on red, the last cell
   for (int b = 0; b < 256; ++b) grid.At(1 + b % 64, 5 + b / 64) = Cell{static_cast<std::uint8_t>(b), 0x07};
   grid.CursorColumn = 10;
@@ -89,12 +90,11 @@ TEST(TerminalConsole, PaintsGlyphsAndColoursAndGivesTheTerminalBack) {
   };
   // PC colour order on the ANSI palette: blue 1 is 4, red 4 is 1, brown 6 is 3.
   const Case cases[] = {{1, 1, 11, 4}, {2, 1, 11, 4}, {3, 1, 0, 7}, {4, 1, 8, 0}, {5, 1, 1, 3}, {80, 25, 15, 1},
-                        {1, 5, 7, 0}};
+                        {6, 1, 0, 0}, {1, 5, 7, 0}};
   for (const auto& c : cases) {
     auto colours = pty.Colours(c.Column, c.Row);
     EXPECT_EQ(colours.Fore, c.Fore) << c.Column << "," << c.Row;
-    // Black may come as the default background (pair 0 is black on black).
-    EXPECT_TRUE(colours.Back == c.Back || (c.Back == 0 && colours.Back == -1)) << c.Column << "," << c.Row;
+    EXPECT_EQ(colours.Back, c.Back) << c.Column << "," << c.Row;
   }
 
   EXPECT_EQ(pty.CursorColumn(), 10);
