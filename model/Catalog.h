@@ -65,6 +65,9 @@ class CatalogList {
 using CodeList = CatalogList;
 using SubjectList = CatalogList;
 
+// Which catalogue an operation works on.
+enum class CatalogKind { Codes, Subjects };
+
 // Creates an entry at the end of the list with the key cut to 4 characters
 // (stored as passed, not padded) and the description cut to 100; statistic
 // slots at 0. Sets TranscriptionModified of the model whatever the list.
@@ -80,7 +83,7 @@ CatalogEntry* FindEntry(const CatalogList& list, std::string_view key);
 bool KeyExists(const CatalogList& list, std::string_view key, const CatalogEntry* excluded = nullptr);
 
 // Unlinks and frees the entry; sets TranscriptionModified. ModeSubject slots
-// of the model's catalogues that referred to it become none.
+// of the model's catalogues that referred to a deleted subject become none.
 void DeleteEntry(Model& model, CatalogList& list, CatalogEntry* entry);
 
 // Changes the key of an entry in place (cut to 4 characters, stored as

@@ -45,8 +45,8 @@ double TimeToSeconds(std::string_view time);
 TimeStamp ComposeTimeStamp(int hours, int minutes, int seconds, int hundredths);
 TimeStamp ComposeTimeStamp(const ClockTime& clock);
 
-// hh:mm:ss.cc (11 characters for an 8-character stamp; a shorter stamp gives
-// the pieces it has).
+// hh:mm:ss.cc: characters 1-2, ":", 3-4, ":", 5-6, ".", 7-8 (11 characters;
+// the separators stay where a shorter stamp has no characters).
 std::string DisplayForm(std::string_view time);
 std::string DisplayForm(const ClockTime& clock);
 

@@ -1,0 +1,136 @@
+#include "model/Catalog.h"
+
+#include <algorithm>
+
+#include "model/Model.h"
+
+namespace valdo {
+
+struct CatalogAccess {
+  using Tree = SequenceTree<CatalogEntry>;
+  using Bucket = std::vector<CatalogEntry*>;
+
+  static Tree& Entries(CatalogList& list) { return list.Entries; }
+  static const Tree& Entries(const CatalogList& list) { return list.Entries; }
+
+  static const Bucket* Find(const CatalogList& list, const KeyCell& key) {
+    auto it = list.ByKey.find(key);
+    return it == list.ByKey.end() ? nullptr : &it->second;
+  }
+
+  static void Index(CatalogList& list, CatalogEntry* entry) {
+    Bucket& bucket = list.ByKey[entry->KeyValue];
+    auto at = std::upper_bound(bucket.begin(), bucket.end(), entry->Serial,
+                               [](std::uint64_t serial, const CatalogEntry* e) { return serial < e->Serial; });
+    bucket.insert(at, entry);
+  }
+
+  static void Unindex(CatalogList& list, CatalogEntry* entry) {
+    auto it = list.ByKey.find(entry->KeyValue);
+    if (it == list.ByKey.end()) return;
+    std::erase(it->second, entry);
+    if (it->second.empty()) list.ByKey.erase(it);
+  }
+
+  static CatalogEntry* Create(CatalogList& list, std::string_view key, std::string_view description) {
+    auto* entry = new CatalogEntry;
+    entry->KeyValue = KeyCell(key);
+    entry->Description.assign(description.substr(0, DescriptionLimit));
+    entry->Serial = list.NextSerial++;
+    list.Entries.InsertBefore(entry, nullptr);
+    Index(list, entry);
+    return entry;
+  }
+
+  static void SetKey(CatalogList& list, CatalogEntry& entry, std::string_view key) {
+    Unindex(list, &entry);
+    entry.KeyValue = KeyCell(key);
+    Index(list, &entry);
+  }
+
+  static void Clear(CatalogList& list) {
+    list.Entries.Clear();
+    list.ByKey.clear();
+  }
+};
+
+CatalogEntry* AppendEntry(Model& model, CatalogList& list, std::string_view key, std::string_view description,
+                          MemoryCheck check) {
+  if (!PassesMemoryCheck(model.Memory, check)) return nullptr;
+  CatalogEntry* entry = CatalogAccess::Create(list, key, description);
+  NoteAllocation(model.Memory, sizeof(CatalogEntry) + entry->Description.capacity());
+  model.TranscriptionModified = true;
+  return entry;
+}
+
+CatalogEntry* FindEntry(const CatalogList& list, std::string_view key) {
+  const auto* bucket = CatalogAccess::Find(list, KeyCell(key));
+  return bucket ? bucket->front() : nullptr;
+}
+
+bool KeyExists(const CatalogList& list, std::string_view key, const CatalogEntry* excluded) {
+  const auto* bucket = CatalogAccess::Find(list, KeyCell(key));
+  if (bucket == nullptr) return false;
+  return bucket->size() > 1 || bucket->front() != excluded;
+}
+
+void DeleteEntry(Model& model, CatalogList& list, CatalogEntry* entry) {
+  if (entry == nullptr) return;
+  // ModeSubject slots refer to subjects; a deleted subject must not stay
+  // reachable through them.
+  if (&list == &model.Subjects) {
+    for (CatalogList* owner : {&model.Codes, &model.Subjects}) {
+      for (CatalogEntry* e = First(*owner); e; e = Next(e)) {
+        if (e->ModeSubject == entry) e->ModeSubject = nullptr;
+      }
+    }
+  }
+  CatalogAccess::Unindex(list, entry);
+  CatalogAccess::Entries(list).Erase(entry);
+  delete entry;
+  model.TranscriptionModified = true;
+}
+
+void SetEntryKey(Model& model, CatalogList& list, CatalogEntry& entry, std::string_view key) {
+  CatalogAccess::SetKey(list, entry, key);
+  model.TranscriptionModified = true;
+}
+
+void ClearCatalog(CatalogList& list) { CatalogAccess::Clear(list); }
+
+std::size_t CountEntries(const CatalogList& list) { return CatalogAccess::Entries(list).Count(); }
+
+CatalogEntry* First(const CatalogList& list) { return CatalogAccess::Entries(list).Head(); }
+CatalogEntry* Last(const CatalogList& list) { return CatalogAccess::Entries(list).Tail(); }
+CatalogEntry* Next(const CatalogEntry* entry) { return CatalogAccess::Tree::Next(entry); }
+CatalogEntry* Previous(const CatalogEntry* entry) { return CatalogAccess::Tree::Previous(entry); }
+std::size_t Position(const CatalogEntry* entry) { return CatalogAccess::Tree::Rank(entry); }
+CatalogEntry* EntryAt(const CatalogList& list, std::size_t position) {
+  return CatalogAccess::Entries(list).At(position);
+}
+
+std::vector<KeyCell> GroupMembers(std::string_view description) {
+  std::vector<KeyCell> members;
+  for (std::size_t p = 0; p + KeyLength <= description.size(); p += KeyLength + 1) {
+    members.emplace_back(description.substr(p, KeyLength));
+  }
+  return members;
+}
+
+int ValidateGroup(const SubjectList& subjects, std::string_view description) {
+  for (const KeyCell& member : GroupMembers(description)) {
+    if (IsGroupKey(member)) return GroupInGroupMessage;
+    if (FindEntry(subjects, member) == nullptr) return UnknownMemberMessage;
+  }
+  return 0;
+}
+
+bool SubjectInGroup(const SubjectList& subjects, std::string_view key) {
+  if (key.empty()) return false;
+  for (const CatalogEntry* e = First(subjects); e; e = Next(e)) {
+    if (IsGroupKey(e->Key()) && e->Description.find(key) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace valdo

@@ -1,0 +1,115 @@
+#include "model/Partitions.h"
+
+#include "model/Model.h"
+
+namespace valdo {
+
+namespace {
+using Tree = SequenceTree<PartitionEntry>;
+}
+
+struct PartitionAccess {
+  static Tree& Entries(PartitionList& list) { return list.Entries; }
+  static const Tree& Entries(const PartitionList& list) { return list.Entries; }
+
+  static const std::string& Greatest(const PartitionEntry* e) { return e->Greatest->TextValue; }
+
+  // The first entry in list order whose Text is not smaller than text: the
+  // entry the walk from the head stops at, sorted list or not.
+  static PartitionEntry* FirstNotSmaller(const PartitionList& list, std::string_view text) {
+    PartitionEntry* n = list.Entries.Root();
+    if (n == nullptr || Greatest(n) < text) return nullptr;
+    while (true) {
+      PartitionEntry* left = Tree::LeftOf(n);
+      if (left && Greatest(left) >= text) {
+        n = left;
+      } else if (n->TextValue >= text) {
+        return n;
+      } else {
+        n = Tree::RightOf(n);
+      }
+    }
+  }
+
+  static void Count(PartitionList& list, const std::string& text) { ++list.TextCount[text]; }
+
+  static void Uncount(PartitionList& list, const std::string& text) {
+    auto it = list.TextCount.find(text);
+    if (it != list.TextCount.end() && --it->second == 0) list.TextCount.erase(it);
+  }
+
+  static PartitionEntry* Insert(PartitionList& list, std::string_view text, std::string_view label) {
+    auto* e = new PartitionEntry;
+    e->TextValue.assign(text.substr(0, PartitionTextLimit));
+    e->Label.assign(label.substr(0, LabelLimit));
+    list.Entries.InsertBefore(e, FirstNotSmaller(list, e->TextValue));
+    Count(list, e->TextValue);
+    return e;
+  }
+
+  static void Delete(PartitionList& list, PartitionEntry* e) {
+    Uncount(list, e->TextValue);
+    list.Entries.Erase(e);
+    delete e;
+  }
+
+  static void SetText(PartitionList& list, PartitionEntry& e, std::string_view text) {
+    Uncount(list, e.TextValue);
+    e.TextValue.assign(text.substr(0, PartitionTextLimit));
+    Count(list, e.TextValue);
+    Tree::PullPath(&e);
+  }
+
+  static void Clear(PartitionList& list) {
+    list.Entries.Clear();
+    list.TextCount.clear();
+  }
+
+  static bool Exists(const PartitionList& list, std::string_view text) {
+    return list.TextCount.find(std::string(text)) != list.TextCount.end();
+  }
+};
+
+void PartitionEntry::PullAggregates() {
+  Greatest = this;
+  for (const PartitionEntry* child : {Tree::LeftOf(this), Tree::RightOf(this)}) {
+    if (child && child->Greatest->TextValue > Greatest->TextValue) Greatest = child->Greatest;
+  }
+}
+
+PartitionEntry* InsertPartition(Model& model, PartitionList& list, std::string_view text, std::string_view label,
+                                MemoryCheck check) {
+  if (!PassesMemoryCheck(model.Memory, check)) return nullptr;
+  PartitionEntry* e = PartitionAccess::Insert(list, text, label);
+  NoteAllocation(model.Memory, sizeof(PartitionEntry) + e->Text().capacity() + e->Label.capacity());
+  model.PartitionsModified = true;
+  return e;
+}
+
+void DeletePartition(Model& model, PartitionList& list, PartitionEntry* entry) {
+  if (entry == nullptr) return;
+  PartitionAccess::Delete(list, entry);
+  model.PartitionsModified = true;
+}
+
+void SetPartitionText(Model& model, PartitionList& list, PartitionEntry& entry, std::string_view text) {
+  PartitionAccess::SetText(list, entry, text);
+  model.PartitionsModified = true;
+}
+
+void ClearPartitions(PartitionList& list) { PartitionAccess::Clear(list); }
+
+std::size_t CountPartitions(const PartitionList& list) { return PartitionAccess::Entries(list).Count(); }
+
+bool PartitionExists(const PartitionList& list, std::string_view text) { return PartitionAccess::Exists(list, text); }
+
+PartitionEntry* First(const PartitionList& list) { return PartitionAccess::Entries(list).Head(); }
+PartitionEntry* Last(const PartitionList& list) { return PartitionAccess::Entries(list).Tail(); }
+PartitionEntry* Next(const PartitionEntry* entry) { return Tree::Next(entry); }
+PartitionEntry* Previous(const PartitionEntry* entry) { return Tree::Previous(entry); }
+std::size_t Position(const PartitionEntry* entry) { return Tree::Rank(entry); }
+PartitionEntry* PartitionAt(const PartitionList& list, std::size_t position) {
+  return PartitionAccess::Entries(list).At(position);
+}
+
+}  // namespace valdo

@@ -1,0 +1,344 @@
+#include "model/Transcript.h"
+
+#include <algorithm>
+
+#include "model/Model.h"
+
+namespace valdo {
+
+namespace {
+using Tree = SequenceTree<TranscriptRecord>;
+}
+
+struct TranscriptAccess {
+  static Tree& Records(TranscriptList& list) { return list.Records; }
+  static const Tree& Records(const TranscriptList& list) { return list.Records; }
+
+  static std::uint32_t Visible(const TranscriptRecord* r) { return r ? r->VisibleCount : 0; }
+
+  static TranscriptRecord* Make(const RecordValue& value) {
+    auto* r = new TranscriptRecord;
+    r->TimeValue = value.Time;
+    r->Code1 = PadKey(value.Code1);
+    r->Subject1 = PadKey(value.Subject1);
+    r->Code2 = PadKey(value.Code2);
+    r->Code3 = PadKey(value.Code3);
+    r->Subject2 = PadKey(value.Subject2);
+    r->Subject3 = PadKey(value.Subject3);
+    r->Observation.assign(std::string_view(value.Observation).substr(0, ObservationLimit));
+    return r;
+  }
+
+  static std::size_t Footprint(const TranscriptRecord* r) {
+    // The heap block of a long observation comes on top of the node.
+    return sizeof(TranscriptRecord) + (r->Observation.size() > 15 ? r->Observation.capacity() + 1 : 0);
+  }
+
+  static void SetHidden(TranscriptRecord& r, bool hidden) {
+    if (r.HiddenFlag == hidden) return;
+    r.HiddenFlag = hidden;
+    Tree::PullPath(&r);
+  }
+
+  static void SetAllHidden(TranscriptList& list, bool hidden) {
+    for (TranscriptRecord* r = list.Records.Head(); r; r = Tree::Next(r)) {
+      r->HiddenFlag = hidden;
+      r->VisibleCount = hidden ? 0 : static_cast<std::uint32_t>(Tree::SizeOf(r));
+    }
+  }
+
+  // The leftmost (rightmost) visible record of a subtree that has one.
+  static TranscriptRecord* LeftmostVisible(TranscriptRecord* n) {
+    while (n) {
+      if (Visible(Tree::LeftOf(n)) > 0) {
+        n = Tree::LeftOf(n);
+      } else if (!n->HiddenFlag) {
+        return n;
+      } else {
+        n = Tree::RightOf(n);
+      }
+    }
+    return nullptr;
+  }
+
+  static TranscriptRecord* RightmostVisible(TranscriptRecord* n) {
+    while (n) {
+      if (Visible(Tree::RightOf(n)) > 0) {
+        n = Tree::RightOf(n);
+      } else if (!n->HiddenFlag) {
+        return n;
+      } else {
+        n = Tree::LeftOf(n);
+      }
+    }
+    return nullptr;
+  }
+
+  static TranscriptRecord* NextVisible(const TranscriptRecord* r) {
+    TranscriptRecord* x = Tree::RightOf(r);
+    if (Visible(x) > 0) return LeftmostVisible(x);
+    for (const TranscriptRecord* c = r; Tree::ParentOf(c); c = Tree::ParentOf(c)) {
+      TranscriptRecord* p = Tree::ParentOf(c);
+      if (c == Tree::LeftOf(p)) {
+        if (!p->HiddenFlag) return p;
+        if (Visible(Tree::RightOf(p)) > 0) return LeftmostVisible(Tree::RightOf(p));
+      }
+    }
+    return nullptr;
+  }
+
+  static TranscriptRecord* PreviousVisible(const TranscriptRecord* r) {
+    TranscriptRecord* x = Tree::LeftOf(r);
+    if (Visible(x) > 0) return RightmostVisible(x);
+    for (const TranscriptRecord* c = r; Tree::ParentOf(c); c = Tree::ParentOf(c)) {
+      TranscriptRecord* p = Tree::ParentOf(c);
+      if (c == Tree::RightOf(p)) {
+        if (!p->HiddenFlag) return p;
+        if (Visible(Tree::LeftOf(p)) > 0) return RightmostVisible(Tree::LeftOf(p));
+      }
+    }
+    return nullptr;
+  }
+
+  static std::size_t VisiblePosition(const TranscriptRecord* r) {
+    std::size_t position = Visible(Tree::LeftOf(r));
+    for (const TranscriptRecord* c = r; Tree::ParentOf(c); c = Tree::ParentOf(c)) {
+      const TranscriptRecord* p = Tree::ParentOf(c);
+      if (c == Tree::RightOf(p)) position += Visible(Tree::LeftOf(p)) + (p->HiddenFlag ? 0 : 1);
+    }
+    return position;
+  }
+
+  static TranscriptRecord* VisibleAt(const TranscriptList& list, std::size_t position) {
+    TranscriptRecord* n = list.Records.Root();
+    while (n) {
+      std::size_t left = Visible(Tree::LeftOf(n));
+      if (position < left) {
+        n = Tree::LeftOf(n);
+        continue;
+      }
+      position -= left;
+      if (!n->HiddenFlag) {
+        if (position == 0) return n;
+        --position;
+      }
+      n = Tree::RightOf(n);
+    }
+    return nullptr;
+  }
+
+  // The first record whose Time is not smaller than time. The list is always
+  // in ascending Time, so this is the record the walk from the head stops at.
+  static TranscriptRecord* LowerBound(const TranscriptList& list, std::string_view time) {
+    TranscriptRecord* tail = list.Records.Tail();
+    if (tail == nullptr || tail->TimeValue < time) return nullptr;
+    TranscriptRecord* found = nullptr;
+    for (TranscriptRecord* n = list.Records.Root(); n;) {
+      if (n->TimeValue >= time) {
+        found = n;
+        n = Tree::LeftOf(n);
+      } else {
+        n = Tree::RightOf(n);
+      }
+    }
+    return found;
+  }
+
+  static void Link(TranscriptList& list, TranscriptRecord* r) {
+    list.Records.InsertBefore(r, LowerBound(list, r->TimeValue));
+  }
+
+  static void Merge(TranscriptList& list, std::vector<TranscriptRecord*>& added) {
+    // Records of one time end up newest first, in front of the records of
+    // that time already in the list.
+    struct Order {
+      std::uint64_t Packed;
+      std::uint32_t Length;
+      std::uint32_t Index;
+    };
+    std::vector<Order> order(added.size());
+    for (std::size_t i = 0; i < added.size(); ++i) {
+      const TimeStamp& t = added[i]->TimeValue;
+      std::uint64_t packed = 0;
+      for (std::size_t k = 0; k < TimeStampLength; ++k) {
+        packed = packed << 8 | (k < t.size() ? static_cast<unsigned char>(t[k]) : 0u);
+      }
+      order[i] = {packed, static_cast<std::uint32_t>(t.size()), static_cast<std::uint32_t>(i)};
+    }
+    std::sort(order.begin(), order.end(), [](const Order& a, const Order& b) {
+      if (a.Packed != b.Packed) return a.Packed < b.Packed;
+      if (a.Length != b.Length) return a.Length < b.Length;
+      return a.Index > b.Index;
+    });
+    std::vector<TranscriptRecord*> merged;
+    merged.reserve(list.Records.Count() + added.size());
+    TranscriptRecord* old = list.Records.Head();
+    for (const Order& o : order) {
+      TranscriptRecord* fresh = added[o.Index];
+      while (old && old->TimeValue < fresh->TimeValue) {
+        merged.push_back(old);
+        old = Tree::Next(old);
+      }
+      merged.push_back(fresh);
+    }
+    for (; old; old = Tree::Next(old)) merged.push_back(old);
+    list.Records.Rebuild(merged);
+  }
+};
+
+void TranscriptRecord::PullAggregates() {
+  VisibleCount = (HiddenFlag ? 0 : 1) + TranscriptAccess::Visible(Tree::LeftOf(this)) +
+                 TranscriptAccess::Visible(Tree::RightOf(this));
+}
+
+TranscriptRecord* InsertRecord(Model& model, TranscriptList& list, const RecordValue& value, MemoryCheck check) {
+  if (!PassesMemoryCheck(model.Memory, check)) return nullptr;
+  TranscriptRecord* r = TranscriptAccess::Make(value);
+  TranscriptAccess::Link(list, r);
+  NoteAllocation(model.Memory, TranscriptAccess::Footprint(r));
+  model.TranscriptionModified = true;
+  return r;
+}
+
+void DeleteRecord(Model& model, TranscriptList& list, TranscriptRecord* record) {
+  if (record == nullptr) return;
+  TranscriptAccess::Records(list).Erase(record);
+  delete record;
+  model.TranscriptionModified = true;
+}
+
+void ClearTranscript(TranscriptList& list) { TranscriptAccess::Records(list).Clear(); }
+
+std::size_t CountRecords(const TranscriptList& list) { return TranscriptAccess::Records(list).Count(); }
+
+TranscriptLoader::TranscriptLoader(Model& model, TranscriptList& list) : TheModel(model), List(list) {}
+
+TranscriptLoader::~TranscriptLoader() { Finish(); }
+
+void TranscriptLoader::Add(const RecordValue& value) {
+  TranscriptRecord* r = TranscriptAccess::Make(value);
+  Pending.push_back(r);
+  NoteAllocation(TheModel.Memory, TranscriptAccess::Footprint(r));
+}
+
+void TranscriptLoader::Finish() {
+  if (Pending.empty()) return;
+  // A few records into a long list: one search each beats relinking it all.
+  if (Pending.size() * 32 < CountRecords(List)) {
+    for (TranscriptRecord* r : Pending) TranscriptAccess::Link(List, r);
+  } else {
+    TranscriptAccess::Merge(List, Pending);
+  }
+  Pending.clear();
+  TheModel.TranscriptionModified = true;
+}
+
+TranscriptRecord* First(const TranscriptList& list) { return TranscriptAccess::Records(list).Head(); }
+TranscriptRecord* Last(const TranscriptList& list) { return TranscriptAccess::Records(list).Tail(); }
+TranscriptRecord* Next(const TranscriptRecord* record) { return Tree::Next(record); }
+TranscriptRecord* Previous(const TranscriptRecord* record) { return Tree::Previous(record); }
+std::size_t Position(const TranscriptRecord* record) { return Tree::Rank(record); }
+TranscriptRecord* RecordAt(const TranscriptList& list, std::size_t position) {
+  return TranscriptAccess::Records(list).At(position);
+}
+
+TranscriptRecord* FirstAtOrAfter(const TranscriptList& list, std::string_view time) {
+  return TranscriptAccess::LowerBound(list, time);
+}
+
+void SetHidden(TranscriptRecord& record, bool hidden) { TranscriptAccess::SetHidden(record, hidden); }
+
+void SetAllHidden(TranscriptList& list, bool hidden) { TranscriptAccess::SetAllHidden(list, hidden); }
+
+TranscriptRecord* NextVisible(const TranscriptRecord* record) {
+  if (record == nullptr) return nullptr;
+  TranscriptRecord* next = Tree::Next(record);
+  if (next == nullptr || !next->Hidden()) return next;
+  return TranscriptAccess::NextVisible(record);
+}
+
+TranscriptRecord* PreviousVisible(const TranscriptRecord* record) {
+  if (record == nullptr) return nullptr;
+  TranscriptRecord* previous = Tree::Previous(record);
+  if (previous == nullptr || !previous->Hidden()) return previous;
+  return TranscriptAccess::PreviousVisible(record);
+}
+
+TranscriptRecord* FirstVisible(const TranscriptList& list) {
+  return TranscriptAccess::LeftmostVisible(TranscriptAccess::Records(list).Root());
+}
+
+TranscriptRecord* LastVisible(const TranscriptList& list) {
+  return TranscriptAccess::RightmostVisible(TranscriptAccess::Records(list).Root());
+}
+
+std::size_t CountVisible(const TranscriptList& list) {
+  return TranscriptAccess::Visible(TranscriptAccess::Records(list).Root());
+}
+
+std::size_t VisiblePosition(const TranscriptRecord* record) { return TranscriptAccess::VisiblePosition(record); }
+
+TranscriptRecord* VisibleRecordAt(const TranscriptList& list, std::size_t position) {
+  return TranscriptAccess::VisibleAt(list, position);
+}
+
+namespace {
+
+bool Fits(std::string_view cell, std::string_view key) { return key.empty() || cell == key; }
+
+}  // namespace
+
+bool RecordMatches(const TranscriptRecord* record, std::string_view code, std::string_view subject) {
+  if (record == nullptr) return false;
+  return (Fits(record->Code1, code) && Fits(record->Subject1, subject)) ||
+         (Fits(record->Code2, code) && Fits(record->Subject2, subject)) ||
+         (Fits(record->Code3, code) && Fits(record->Subject3, subject));
+}
+
+bool CodeInUse(const TranscriptList& list, std::string_view code) {
+  for (const TranscriptRecord* r = First(list); r; r = Next(r)) {
+    if (r->Code1 == code || r->Code2 == code || r->Code3 == code) return true;
+  }
+  return false;
+}
+
+bool SubjectInUse(const TranscriptList& list, std::string_view subject) {
+  for (const TranscriptRecord* r = First(list); r; r = Next(r)) {
+    if (r->Subject1 == subject || r->Subject2 == subject || r->Subject3 == subject) return true;
+  }
+  return false;
+}
+
+namespace {
+
+bool Replace(KeyCell& cell, std::string_view oldKey, const KeyCell& newKey) {
+  if (cell != oldKey) return false;
+  cell = newKey;
+  return true;
+}
+
+}  // namespace
+
+void RenameCode(Model& model, TranscriptList& list, std::string_view oldKey, std::string_view newKey) {
+  KeyCell padded = PadKey(newKey);
+  bool changed = false;
+  for (TranscriptRecord* r = First(list); r; r = Next(r)) {
+    changed |= Replace(r->Code1, oldKey, padded);
+    changed |= Replace(r->Code2, oldKey, padded);
+    changed |= Replace(r->Code3, oldKey, padded);
+  }
+  if (changed) model.TranscriptionModified = true;
+}
+
+void RenameSubject(Model& model, TranscriptList& list, std::string_view oldKey, std::string_view newKey) {
+  KeyCell padded = PadKey(newKey);
+  bool changed = false;
+  for (TranscriptRecord* r = First(list); r; r = Next(r)) {
+    changed |= Replace(r->Subject1, oldKey, padded);
+    changed |= Replace(r->Subject2, oldKey, padded);
+    changed |= Replace(r->Subject3, oldKey, padded);
+  }
+  if (changed) model.TranscriptionModified = true;
+}
+
+}  // namespace valdo
