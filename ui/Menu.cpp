@@ -123,7 +123,7 @@ int RunMenu(Application& app, const MenuBar& bar, int& menu, int& item, bool sta
   for (;;) {
     int key = ReadKey(app);
     if (key == keys::Extended) key = ReadKey(app);
-    const bool shown = app.Menus.PullDownShown;
+    const bool shown = pulled;
     const int count = MenuOf(bar, menu).ItemCount;
     switch (key) {
       case keys::Enter:
