@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,56 @@ TEST(KeyDecoder, UnfinishedUtf8IsDroppedAfterTheDelay) {
   d.Expire(200);
   EXPECT_FALSE(d.HasKey());
   EXPECT_FALSE(d.WaitLimit(200));
+}
+
+}  // namespace valdo
+
+namespace valdo {
+
+// Random mixes of sequences, text and junk give the same keys whether they
+// arrive at once or cut anywhere (within the Esc delay), and an extended key
+// is always 0 followed by a second code the program knows.
+TEST(KeyDecoder, ChunkingNeverChangesTheKeys) {
+  const std::vector<std::string> pieces = {
+      "\x1b[A", "\x1b[1;5C", "\x1bOP", "\x1b[15~", "\x1b[Z", "\x1bp", "\x1b", "\x1b[", "\x1bO", "\x1b[[B", "ñ",
+      "€", "▒", "a", "\r", "\n", "\x7f", std::string(1, '\0'), "\xC3", "\xE2\x96", "\x80", "\xFF", "\x1b[200~",
+      "\x1b[?25h", ";", "~",
+  };
+  const std::vector<int> known = {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+                                  44, 45, 46, 47, 48, 49, 50, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 71, 72, 73,
+                                  75, 77, 79, 80, 81, 82, 83};
+  unsigned seed = 12345;
+  auto next = [&seed](unsigned bound) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % bound;
+  };
+  for (int round = 0; round < 2000; ++round) {
+    std::string input;
+    for (int n = 1 + static_cast<int>(next(12)); n > 0; --n) {
+      input += next(4) == 0 ? std::string(1, static_cast<char>(next(256))) : pieces[next(pieces.size())];
+    }
+    const std::vector<int> whole = Decode(input);
+
+    KeyDecoder d;
+    std::int64_t now = 1000;
+    for (std::size_t at = 0; at < input.size();) {
+      std::size_t length = 1 + next(4);
+      d.Feed(std::string_view(input).substr(at, length), now);
+      at += length;
+      now += next(static_cast<unsigned>(KeyDecoder::EscDelayMs));
+    }
+    d.Expire(now + KeyDecoder::EscDelayMs);
+    EXPECT_EQ(TakeAll(d), whole) << "round " << round;
+
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      ASSERT_TRUE(whole[i] >= 0 && whole[i] <= 255) << "round " << round;
+      if (whole[i] == 0) {
+        ASSERT_LT(i + 1, whole.size()) << "round " << round;
+        EXPECT_NE(std::find(known.begin(), known.end(), whole[i + 1]), known.end()) << "round " << round;
+        ++i;
+      }
+    }
+  }
 }
 
 }  // namespace valdo
