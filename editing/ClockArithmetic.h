@@ -4,6 +4,8 @@
 // of day is never touched.
 #include <cstdint>
 
+#include "model/TimeStamp.h"
+
 namespace valdo {
 
 constexpr std::int64_t HundredthsPerHour = 360000;
@@ -11,18 +13,13 @@ constexpr std::int64_t HundredthsPerDay = 24 * HundredthsPerHour;
 // The clock shows two digits of hours, so it can hold 00:00:00.00 to 99:59:59.99.
 constexpr std::int64_t ClockRange = 100 * HundredthsPerHour;
 
-struct ClockParts {
-  int Hours = 0, Minutes = 0, Seconds = 0, Hundredths = 0;
-  bool operator==(const ClockParts&) const = default;
-};
-
-std::int64_t ClockHundredths(const ClockParts& parts);
-ClockParts ClockPartsOf(std::int64_t hundredths);
+std::int64_t ClockHundredths(const ClockTime& parts);
+ClockTime ClockTimeOf(std::int64_t hundredths);
 
 // The clock value after running for elapsed hundredths from start. A start
 // below 24 hours wraps like a time of day (23:59:59.99 to 00:00:00.00); a
 // start of 24 hours or more, which only the time dialog can set, counts on and
 // wraps after 99:59:59.99.
-ClockParts RunClockOn(const ClockParts& start, std::int64_t elapsed);
+ClockTime RunClockOn(const ClockTime& start, std::int64_t elapsed);
 
 }  // namespace valdo

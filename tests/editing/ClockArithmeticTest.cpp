@@ -6,9 +6,9 @@ namespace valdo {
 namespace {
 
 struct RunCase {
-  ClockParts Start;
+  ClockTime Start;
   std::int64_t Elapsed;
-  ClockParts Expected;
+  ClockTime Expected;
 };
 
 TEST(ClockArithmetic, RunsOnWithCarriesAndWraps) {
@@ -35,9 +35,9 @@ TEST(ClockArithmetic, RunsOnWithCarriesAndWraps) {
 }
 
 TEST(ClockArithmetic, SplitsAndJoinsHundredths) {
-  ClockParts parts{99, 59, 59, 99};
+  ClockTime parts{99, 59, 59, 99};
   EXPECT_EQ(ClockHundredths(parts), ClockRange - 1);
-  EXPECT_EQ(ClockPartsOf(ClockHundredths(parts)), parts);
+  EXPECT_EQ(ClockTimeOf(ClockHundredths(parts)), parts);
   EXPECT_EQ(ClockHundredths({1, 2, 3, 4}), 372304);
 }
 

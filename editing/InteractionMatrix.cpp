@@ -1,0 +1,92 @@
+#include "editing/InteractionMatrix.h"
+
+namespace valdo {
+
+namespace {
+
+void RemoveGeneratedEntries(Model& model, CatalogList& list) {
+  for (CatalogEntry* entry = First(list); entry != nullptr;) {
+    CatalogEntry* next = Next(entry);
+    if (IsGeneratedKey(entry->Key())) DeleteEntry(model, list, entry);
+    entry = next;
+  }
+}
+
+std::string CombinedDescription(std::string_view first, std::string_view second,
+                                std::string_view third) {
+  std::string description(first);
+  description += ' ';
+  description += second;
+  description += ' ';
+  description += third;
+  return description;
+}
+
+// The combined entry of the key, appended when missing; false when the
+// memory floor refuses it.
+bool EnsureCombinedEntry(Model& model, CatalogList& list, const std::string& key,
+                         const std::string& description) {
+  if (FindEntry(list, key) != nullptr) return true;
+  return AppendEntry(model, list, key, description, MemoryCheck::Cached) != nullptr;
+}
+
+}  // namespace
+
+bool HasGeneratedKey(const TranscriptRecord& r) {
+  return IsGeneratedKey(r.Code1) || IsGeneratedKey(r.Code2) || IsGeneratedKey(r.Code3) ||
+         IsGeneratedKey(r.Subject1) || IsGeneratedKey(r.Subject2) || IsGeneratedKey(r.Subject3);
+}
+
+char PositionCharacter(const CatalogList& list, std::string_view key) {
+  const CatalogEntry* entry = FindEntry(list, key);
+  if (entry == nullptr) return '\0';
+  return static_cast<char>(static_cast<unsigned char>((Position(entry) + 1 + 48) % 256));
+}
+
+std::string CombinedKey(const CatalogList& list, std::string_view first, std::string_view second,
+                        std::string_view third) {
+  std::string key = "+";
+  key += PositionCharacter(list, first);
+  key += PositionCharacter(list, second);
+  key += PositionCharacter(list, third);
+  return key;
+}
+
+void RemoveInteractionMatrix(Model& model) {
+  RemoveGeneratedEntries(model, model.Codes);
+  RemoveGeneratedEntries(model, model.Subjects);
+  for (TranscriptRecord* record = First(model.Transcript); record != nullptr;) {
+    TranscriptRecord* next = Next(record);
+    if (HasGeneratedKey(*record)) DeleteRecord(model, model.Transcript, record);
+    record = next;
+  }
+}
+
+void BuildInteractionMatrix(Model& model, const std::function<void()>& refused) {
+  RemoveInteractionMatrix(model);
+  // A generated record goes in front of its source (same time), so walking
+  // forwards never meets one.
+  for (TranscriptRecord* record = First(model.Transcript); record != nullptr;
+       record = Next(record)) {
+    const TranscriptRecord& r = *record;
+    if ((IsNoKey(r.Code2) && IsNoKey(r.Code3)) || (IsNoKey(r.Subject2) && IsNoKey(r.Subject3)))
+      continue;
+    const std::string codeKey = CombinedKey(model.Codes, r.Code1, r.Code2, r.Code3);
+    const std::string subjectKey =
+        CombinedKey(model.Subjects, r.Subject1, r.Subject2, r.Subject3);
+    RecordValue value;
+    value.Time = r.Time();
+    value.Code1 = codeKey;
+    value.Subject1 = subjectKey;
+    value.Observation = r.Observation;
+    if (!EnsureCombinedEntry(model, model.Codes, codeKey,
+                             CombinedDescription(r.Code1, r.Code2, r.Code3)) ||
+        !EnsureCombinedEntry(model, model.Subjects, subjectKey,
+                             CombinedDescription(r.Subject1, r.Subject2, r.Subject3)) ||
+        InsertRecord(model, model.Transcript, value, MemoryCheck::Cached) == nullptr) {
+      refused();
+    }
+  }
+}
+
+}  // namespace valdo

@@ -1,0 +1,24 @@
+#include "editing/InteractionMatrixCommands.h"
+
+#include "app/Application.h"
+#include "editing/InteractionMatrix.h"
+#include "editing/ListPanels.h"
+#include "ui/MessageBox.h"
+
+namespace valdo {
+
+void CreateInteractionMatrix(Application& app) {
+  BuildInteractionMatrix(app.Model, [&app] { MessageBox(app, NoMemoryMessage, true); });
+  RefreshCodePanelToEnd(app);
+  RefreshSubjectPanelToEnd(app);
+  RefreshTranscriptPanel(app);
+}
+
+void DeleteInteractionMatrix(Application& app) {
+  RemoveInteractionMatrix(app.Model);
+  RefreshCodePanel(app);
+  RefreshSubjectPanel(app);
+  RefreshTranscriptPanel(app);
+}
+
+}  // namespace valdo

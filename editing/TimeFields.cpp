@@ -1,0 +1,55 @@
+#include "editing/TimeFields.h"
+
+#include <algorithm>
+
+#include "app/Application.h"
+#include "platform/Keys.h"
+#include "ui/LineEditor.h"
+
+namespace valdo {
+
+namespace {
+
+constexpr int HoursField = 0;
+constexpr int MinutesField = 1;
+constexpr int SecondsField = 2;
+constexpr int HundredthsField = 3;
+
+int DigitsValue(const std::string& text) {
+  int value = 0;
+  for (char c : text) value = value * 10 + (c - '0');
+  return value;
+}
+
+}  // namespace
+
+std::string TwoDigits(int value) {
+  if (value < 0) value = 0;
+  std::string text = std::to_string(value);
+  return text.size() < 2 ? "0" + text : text;
+}
+
+TimeFieldsExit EditTimeFields(Application& app, int column, int row, TimeFieldTexts& texts,
+                              int first) {
+  static const KeySet digits = KeysOf("0123456789");
+  static const KeySet hoursExits = KeysOf({keys::Down});
+  static const KeySet otherExits = KeysOf({keys::Up, keys::Down});
+  int field = first;
+  for (;;) {
+    std::string& text = texts[field];
+    const int key = LineEditor(app, column + 3 * field, row, 4, 2, 0, digits,
+                               field == HoursField ? hoursExits : otherExits, text);
+    text.insert(0, 2 - std::min<std::size_t>(text.size(), 2), '0');
+    if ((field == MinutesField || field == SecondsField) && DigitsValue(text) >= 60) continue;
+    if (key == keys::Esc) return TimeFieldsExit::Abandoned;
+    if (key == keys::Up) {
+      --field;
+    } else if (field == HundredthsField) {
+      return TimeFieldsExit::Confirmed;
+    } else {
+      ++field;
+    }
+  }
+}
+
+}  // namespace valdo

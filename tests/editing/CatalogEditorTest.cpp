@@ -1,0 +1,210 @@
+#include "editing/CatalogEditor.h"
+
+#include <gtest/gtest.h>
+
+#include "editing/EditingFixture.h"
+
+namespace valdo::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(CatalogEditor, NewKeyIsPaddedAndMustBeUnique) {
+  EditorApp t;
+  t.Text("ab").Enter().Text("uno").Enter();
+  NewCode(t.App);
+  EXPECT_TRUE(t.Saw(29, 6, " Código Nuevo "));
+  EXPECT_EQ(Keys(t.M.Codes), Strings{"ab  "});
+  EXPECT_EQ(First(t.M.Codes)->Description, "uno");
+  EXPECT_TRUE(t.M.TranscriptionModified);
+  EXPECT_EQ(t.At(3, 5, 8), "ab  │uno");
+
+  // The same key again is refused and the key field comes back; another case
+  // of the letters is another key.
+  t.Text("ab").Enter().Text("dos").Enter().Key('x').Key(keys::Backspace);
+  for (int i = 0; i < 4; ++i) t.Keyboard.TypeExtended(keys::Del);
+  t.Text("AB").Enter().Enter();
+  NewCode(t.App);
+  EXPECT_TRUE(t.Showed(300));
+  EXPECT_EQ(Keys(t.M.Codes), (Strings{"ab  ", "AB  "}));
+  EXPECT_EQ(Last(t.M.Codes)->Description, "dos");
+  EXPECT_TRUE(t.ScriptDone());
+}
+
+TEST(CatalogEditor, NewCreatesNothingWhenLeftOrEmpty) {
+  struct Case {
+    const char* Name;
+    void (*Script)(EditorApp&);
+  };
+  const Case cases[] = {
+      {"Esc in the key field", [](EditorApp& t) { t.Text("ab").Esc(); }},
+      {"Esc in the description", [](EditorApp& t) { t.Text("ab").Enter().Text("uno").Esc(); }},
+      {"both empty", [](EditorApp& t) { t.Enter().Enter(); }},
+  };
+  for (const Case& c : cases) {
+    EditorApp t;
+    c.Script(t);
+    NewSubject(t.App);
+    EXPECT_EQ(CountEntries(t.M.Subjects), 0u) << c.Name;
+    EXPECT_FALSE(t.M.TranscriptionModified) << c.Name;
+    EXPECT_TRUE(t.ScriptDone()) << c.Name;
+  }
+}
+
+TEST(CatalogEditor, EmptyKeyWithDescriptionGetsFourBlanksOnce) {
+  EditorApp t;
+  t.Enter().Text("sin clave").Enter();
+  NewCode(t.App);
+  EXPECT_EQ(Keys(t.M.Codes), Strings{"    "});
+  t.Enter().Text("otra").Enter().Key('x').Esc();
+  NewCode(t.App);
+  EXPECT_TRUE(t.Showed(300));
+  EXPECT_EQ(CountEntries(t.M.Codes), 1u);
+}
+
+TEST(CatalogEditor, UpInTheDescriptionKeepsTheTypedKey) {
+  EditorApp t;
+  t.Text("ab").Enter().Text("uno").Up().Text("c").Enter().Enter();
+  NewCode(t.App);
+  ASSERT_EQ(Keys(t.M.Codes), Strings{"cab "});
+  EXPECT_EQ(First(t.M.Codes)->Description, "uno");
+}
+
+TEST(CatalogEditor, GroupMembersMustBeExistingPlainSubjects) {
+  struct Case {
+    const char* Description;
+    int Message;  // 0: accepted
+  };
+  const Case cases[] = {
+      {"S1   S2  ", 0},
+      {"S1   *G  ", 390},
+      {"S1   S9  ", 389},
+      {"S1   S2", 0},      // a short tail is not a member
+      {"S1 S2", 389},      // the first cell is "S1 S"
+  };
+  for (const Case& c : cases) {
+    EditorApp t;
+    t.Subject("S1  ");
+    t.Subject("S2  ");
+    t.Subject("*G  ", "S1  ");
+    t.Text("*H").Enter().Text(c.Description).Enter();
+    if (c.Message != 0) t.Key('x').Esc();
+    NewSubject(t.App);
+    EXPECT_EQ(CountEntries(t.M.Subjects), c.Message == 0 ? 4u : 3u) << c.Description;
+    if (c.Message != 0) {
+      EXPECT_TRUE(t.Showed(c.Message)) << c.Description;
+    }
+    EXPECT_TRUE(t.ScriptDone()) << c.Description;
+  }
+}
+
+TEST(CatalogEditor, ModifyRenamesTheKeyInEveryRecordAndNothingElse) {
+  EditorApp t;
+  t.Code("A   ", "primero");
+  t.Code("C   ");
+  t.Subject("A   ");
+  t.Record("00000100", "A", "A", "", "C", "A");
+  TranscriptRecord* r = t.Record("00000200", "C", "A", "", "A");
+  r->Code3 = "A   ";
+  t.M.TranscriptionModified = false;
+
+  t.Enter();  // the first code in the picker
+  for (int i = 0; i < 4; ++i) t.Keyboard.TypeExtended(keys::Del);
+  t.Text("B").Enter().Enter();
+  ModifyCode(t.App);
+
+  EXPECT_TRUE(t.Saw(23, 6, " Modificación de Códigos "));
+  EXPECT_EQ(Keys(t.M.Codes), (Strings{"B   ", "C   "}));
+  EXPECT_EQ(First(t.M.Codes)->Description, "primero");
+  const TranscriptRecord* first = First(t.M.Transcript);
+  const TranscriptRecord* second = Next(first);
+  EXPECT_EQ(first->Code1, "B   ");
+  EXPECT_EQ(first->Code2, "C   ");
+  EXPECT_EQ(first->Subject1, "A   ");
+  EXPECT_EQ(first->Subject2, "A   ");
+  EXPECT_EQ(second->Code1, "C   ");
+  EXPECT_EQ(second->Code2, "B   ");
+  EXPECT_EQ(second->Code3, "B   ");
+  EXPECT_TRUE(t.M.TranscriptionModified);
+  EXPECT_EQ(t.At(3, 5, 5), "B   │");
+  EXPECT_EQ(t.At(34, 5, 22), "00:00:01.00│B   │A   │");
+}
+
+TEST(CatalogEditor, ModifyKeepingTheKeyPassesAndEscStillMarksModified) {
+  EditorApp t;
+  t.Subject("S1  ");
+  t.Subject("S2  ", "dos");
+  t.Down().Enter().Enter().Text("nuevo ").Enter();
+  ModifySubject(t.App);
+  EXPECT_FALSE(t.Showed(300));
+  EXPECT_EQ(Keys(t.M.Subjects), (Strings{"S1  ", "S2  "}));
+  EXPECT_EQ(Last(t.M.Subjects)->Description, "nuevo dos");
+
+  t.M.TranscriptionModified = false;
+  t.Enter().Esc();
+  ModifySubject(t.App);
+  EXPECT_TRUE(t.M.TranscriptionModified);
+  EXPECT_TRUE(t.ScriptDone());
+}
+
+TEST(CatalogEditor, ModifyAndDeleteRefusals) {
+  {
+    EditorApp t;
+    t.Key('x');
+    ModifyCode(t.App);
+    EXPECT_TRUE(t.Showed(302));
+    t.Key('x');
+    DeleteSubject(t.App);
+    EXPECT_TRUE(t.Showed(301));
+  }
+  {
+    EditorApp t;
+    t.Code("+12");
+    t.M.TranscriptionModified = false;
+    t.Enter().Key('x');
+    ModifyCode(t.App);
+    EXPECT_TRUE(t.Showed(391));
+    EXPECT_FALSE(t.M.TranscriptionModified);
+    EXPECT_TRUE(t.ScriptDone());
+  }
+  {
+    EditorApp t;
+    t.Code("A   ");
+    t.Subject("S1  ");
+    t.Subject("S2  ");
+    t.Subject("*G  ", "S2  ");
+    t.Record("00000100", "A   ", "S1  ");
+    t.Enter().Key('x');
+    DeleteCode(t.App);
+    EXPECT_TRUE(t.Showed(306));
+    t.Enter().Key('x');
+    DeleteSubject(t.App);
+    t.Down().Enter().Key('x');
+    DeleteSubject(t.App);
+    EXPECT_TRUE(t.Showed(307));
+    EXPECT_FALSE(t.Showed(308));
+    EXPECT_EQ(CountEntries(t.M.Codes), 1u);
+    EXPECT_EQ(CountEntries(t.M.Subjects), 3u);
+    EXPECT_TRUE(t.ScriptDone());
+  }
+}
+
+TEST(CatalogEditor, DeleteAsksAndOnlySOrNAnswer) {
+  EditorApp t;
+  t.Code("A   ");
+  t.Code("B   ");
+  t.Down().Enter().Esc().Key('x').Key('n');
+  DeleteCode(t.App);
+  EXPECT_TRUE(t.Showed(305));
+  EXPECT_EQ(CountEntries(t.M.Codes), 2u);
+  t.M.TranscriptionModified = false;
+  t.Down().Enter().Esc().Key('S');
+  DeleteCode(t.App);
+  EXPECT_EQ(Keys(t.M.Codes), Strings{"A   "});
+  EXPECT_TRUE(t.M.TranscriptionModified);
+  EXPECT_EQ(t.At(3, 6, 27), std::string(27, ' '));
+  EXPECT_TRUE(t.ScriptDone());
+}
+
+}  // namespace
+}  // namespace valdo::test

@@ -1,0 +1,115 @@
+#pragma once
+// A headless application for the editor tests: keys from a script, a manual
+// clock, a fixed memory figure, and the screen as it stood at every key read
+// (windows and messages are gone again once a command has returned).
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "model/Model.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/HeadlessConsole.h"
+#include "platform/Keys.h"
+#include "platform/Memory.h"
+#include "support/GridDump.h"
+#include "ui/Messages.h"
+#include "ui/Screen.h"
+
+namespace valdo::test {
+
+// Keys are waiting only once the manual clock has reached the next release
+// time (when one is queued); every read records the screen.
+class EditorConsole : public HeadlessConsole {
+ public:
+  EditorConsole(const ScreenGrid& grid, ManualClock& clock) : HeadlessConsole(grid), Grid(grid), Timer(clock) {}
+
+  int ReadKey() override {
+    Screens.push_back(Grid);
+    return HeadlessConsole::ReadKey();
+  }
+  bool KeyWaiting() override {
+    if (!Releases.empty()) {
+      if (Timer.Now < Releases.front()) {
+        HeadlessConsole::KeyWaiting();
+        return false;
+      }
+      Releases.pop_front();
+    }
+    return HeadlessConsole::KeyWaiting();
+  }
+
+  std::deque<std::int64_t> Releases;
+  std::vector<ScreenGrid> Screens;
+
+ private:
+  const ScreenGrid& Grid;
+  ManualClock& Timer;
+};
+
+struct EditorApp {
+  explicit EditorApp(std::uint64_t freeBytes = 1 << 24) : Memory(freeBytes) { DrawMainScreen(App); }
+
+  ScreenGrid Grid;
+  ManualClock Timer;
+  EditorConsole Keyboard{Grid, Timer};
+  FixedMemoryGauge Memory;
+  Application App{Grid, Keyboard, Timer, Memory};
+  Model& M = App.Model;
+
+  EditorApp& Key(int code) { Keyboard.Type(code); return *this; }
+  EditorApp& Enter() { return Key(keys::Enter); }
+  EditorApp& Esc() { return Key(keys::Esc); }
+  EditorApp& Tab() { return Key(keys::Tab); }
+  EditorApp& Up() { Keyboard.TypeExtended(keys::Up); return *this; }
+  EditorApp& Down() { Keyboard.TypeExtended(keys::Down); return *this; }
+  EditorApp& Text(const std::string& utf8) { Keyboard.TypeText(Cp437FromUtf8(utf8)); return *this; }
+
+  CatalogEntry* Code(const std::string& key, const std::string& description = "") {
+    return AppendEntry(M, M.Codes, key, description, MemoryCheck::None);
+  }
+  CatalogEntry* Subject(const std::string& key, const std::string& description = "") {
+    return AppendEntry(M, M.Subjects, key, description, MemoryCheck::None);
+  }
+  TranscriptRecord* Record(const std::string& time, const std::string& code1, const std::string& subject1,
+                           const std::string& observation = "", const std::string& code2 = "",
+                           const std::string& subject2 = "") {
+    RecordValue value;
+    value.Time = time;
+    value.Code1 = code1;
+    value.Subject1 = subject1;
+    value.Code2 = code2;
+    value.Subject2 = subject2;
+    value.Observation = observation;
+    return InsertRecord(M, M.Transcript, value, MemoryCheck::None);
+  }
+
+  // True when the UTF-8 text stood at (column, row) while some key was read.
+  bool Saw(int column, int row, const std::string& text) const {
+    const int count = static_cast<int>(Cp437FromUtf8(text).size());
+    for (const ScreenGrid& screen : Keyboard.Screens)
+      if (TextAt(screen, column, row, count) == text) return true;
+    return false;
+  }
+  // True when the message stood on row 18 while some key was read.
+  bool Showed(int message) const {
+    const std::string text = Utf8FromCp437(MessageText(message, App.TranscriptionFileName));
+    for (const ScreenGrid& screen : Keyboard.Screens)
+      if (TextAt(screen, 1, 18, ScreenColumns).find(text) != std::string::npos) return true;
+    return false;
+  }
+  bool ScriptDone() const { return Keyboard.ScriptDone(); }
+  std::string At(int column, int row, int count) const { return TextAt(Grid, column, row, count); }
+  std::string Dump(int fromRow = 1, int toRow = ScreenRows) const { return DumpGrid(Grid, fromRow, toRow); }
+};
+
+// Keys of the list, in order.
+inline std::vector<std::string> Keys(const CatalogList& list) {
+  std::vector<std::string> keys;
+  for (const CatalogEntry* e = First(list); e; e = Next(e)) keys.push_back(e->Key().Str());
+  return keys;
+}
+
+}  // namespace valdo::test
