@@ -31,6 +31,9 @@ constexpr int SubMenuCount = 9;
 struct CommandTable {
   std::map<std::pair<int, int>, Command> Main;               // (menu, item) of MainMenuBar
   std::array<std::map<int, Command>, SubMenuCount> Actions;  // item of each sub-menu
+  // What the print key of a list window prints, by ListReport
+  // (editing/ListReports.h); the reports module fills it in.
+  std::map<int, Command> ListReports;
 };
 
 void SetMainCommand(CommandTable& table, int menu, int item, Command command);
