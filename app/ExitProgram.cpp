@@ -27,10 +27,12 @@ void ExitProgram(Application& app) {
   }
   if (app.Model.PartitionsModified && go) {
     const int answer = AskQuestion(app, 340, YesNoEsc);
-    if (IsYes(answer))
+    if (IsYes(answer)) {
       SavePartitionsForExit(app);
-    else
+      go = !app.Model.PartitionsModified;
+    } else {
       go = answer != '\x1b';
+    }
   }
   if (!go) return;
   SetOutputWindow(app, 1, 1, ScreenColumns, ScreenRows);

@@ -1,0 +1,203 @@
+#include "files/FileCommands.h"
+
+#include "app/Application.h"
+#include "editing/ListPanels.h"
+#include "files/FileDialogs.h"
+#include "files/PartitionFile.h"
+#include "files/TranscriptionFile.h"
+#include "model/MemoryFloor.h"
+#include "platform/Directory.h"
+#include "platform/Keys.h"
+#include "ui/MessageBox.h"
+#include "ui/Screen.h"
+
+namespace valdo {
+
+namespace {
+
+constexpr const char* NoTranscriptionName = "NoName.TRN";
+constexpr const char* NoPartitionName = "NoName.PRT";
+constexpr int ReplaceMessage = 315;           // "Fichero existente. ¿Reemplazar? (S/N)"
+constexpr int SaveTranscriptionMessage = 321;  // "El fichero ... ha sido modificado. ¿Quiere grabarlo? (S/N)"
+constexpr int SavePartitionsMessage = 340;     // "El fichero de particiones ha sido modificado. ..."
+
+bool ReplacesTranscription(int kind) {
+  return kind == 1 || kind == 5 || kind == 6 || kind == 7 || kind == 8 || kind == 10;
+}
+
+bool LoadsTranscription(int kind) { return kind == 1 || kind == 5 || kind == 6 || kind == 7 || kind == 10; }
+
+// The result of a reader or writer: 0, or the message to show. 334 means the
+// operation took place with lines left out.
+bool Completed(Application& app, int result) {
+  if (result != 0) MessageBox(app, result, true);
+  return result == 0 || result == NoMemoryMessage;
+}
+
+// Asks before an existing file is replaced; true to go on.
+bool MayReplace(Application& app, const std::string& name) {
+  if (!PathExists(name)) return true;
+  return IsYes(AskQuestion(app, ReplaceMessage, YesNo));
+}
+
+void RunKindAction(Application& app, int kind, const std::string& name) {
+  Model& model = app.Model;
+  if (LoadsTranscription(kind)) {
+    OpenTranscriptionFile(app, name);
+  } else if (kind == 4) {
+    OpenPartitionFile(app, name);
+  } else if (kind == 8 || kind == 11) {
+    app.SecondFileName = name;
+  } else if (kind == 2 || kind == 3) {
+    Completed(app, MergeCatalog(name, model, kind == 2 ? CatalogKind::Codes : CatalogKind::Subjects));
+  } else if (kind == 9) {
+    Completed(app, MergeRecords(name, model));
+  }
+}
+
+// Save As of either file: the dialog edits the name in use; a declined or
+// failed write puts the previous name back (the modified mark, cleared only
+// by a completed write, stays as it was).
+bool SaveAs(Application& app, std::string& name, const std::string& title, int titleColumn,
+            bool (*write)(Application&, bool)) {
+  const std::string kept = name;
+  const bool written = RunSaveAsDialog(app, title, titleColumn, name, [&] {
+    if (write(app, true)) return true;
+    name = kept;
+    return false;
+  });
+  ShowFileNames(app);
+  return written;
+}
+
+}  // namespace
+
+int AskMessage(Application& app, int number) { return AskQuestion(app, number, YesNoEsc); }
+
+bool WriteTranscriptionFile(Application& app, bool ask) {
+  if (ask && !MayReplace(app, app.TranscriptionFileName)) return false;
+  const int result = WriteTranscription(app.TranscriptionFileName, app.Model);
+  if (result != 0) {
+    MessageBox(app, result, true);
+    return false;
+  }
+  app.Model.TranscriptionModified = false;
+  return true;
+}
+
+bool WritePartitionFile(Application& app, bool ask) {
+  if (ask && !MayReplace(app, app.PartitionFileName)) return false;
+  const int result = WritePartitions(app.PartitionFileName, app.Model);
+  if (result != 0) {
+    MessageBox(app, result, true);
+    return false;
+  }
+  app.Model.PartitionsModified = false;
+  return true;
+}
+
+bool OpenTranscriptionFile(Application& app, const std::string& name) {
+  if (!Completed(app, ReadTranscription(name, app.Model))) return false;
+  app.TranscriptionFileName = name;
+  app.Model.TranscriptionModified = false;
+  return true;
+}
+
+bool OpenPartitionFile(Application& app, const std::string& name) {
+  if (!Completed(app, ReadPartitions(name, app.Model))) return false;
+  app.PartitionFileName = name;
+  app.Model.PartitionsModified = false;
+  return true;
+}
+
+bool AskSaveTranscription(Application& app, bool ask) {
+  if (!ask || !app.Model.TranscriptionModified) return true;
+  const int answer = AskQuestion(app, SaveTranscriptionMessage, YesNoEsc);
+  if (answer == keys::Esc) return false;
+  return IsYes(answer) ? SaveTranscription(app) : true;
+}
+
+bool AskSavePartitions(Application& app, bool ask) {
+  if (!ask || !app.Model.PartitionsModified) return true;
+  const int answer = AskQuestion(app, SavePartitionsMessage, YesNoEsc);
+  if (answer == keys::Esc) return false;
+  return IsYes(answer) ? SavePartitions(app) : true;
+}
+
+void OpenFileDialog(Application& app, int kind) {
+  if (ReplacesTranscription(kind) && !AskSaveTranscription(app, true)) return;
+  if (kind == 4 && !AskSavePartitions(app, true)) return;
+  const ScreenSnapshot snapshot = SaveScreen(app);
+  std::string& mask = kind == 4 ? app.PartitionMask : app.TranscriptionMask;
+  const std::optional<std::string> chosen = RunOpenDialog(app, kind, mask);
+  if (chosen) RunKindAction(app, kind, *chosen);
+  RestoreScreen(app, snapshot);
+  RefreshAllPanels(app);
+  ShowObservationClock(app);
+  ShowFileNames(app);
+}
+
+void NewTranscription(Application& app) {
+  if (!AskSaveTranscription(app, true)) return;
+  Model& model = app.Model;
+  ClearCatalog(model.Codes);
+  ClearCatalog(model.Subjects);
+  ClearTranscript(model.Transcript);
+  model.ObservationClock = ClockTime{};
+  ShowObservationClock(app);
+  RefreshAllPanels(app);
+  app.TranscriptionFileName = NoTranscriptionName;
+  ShowFileNames(app);
+  model.TranscriptionModified = false;
+}
+
+bool SaveTranscription(Application& app) {
+  const ScreenSnapshot snapshot = SaveScreen(app);
+  const bool written = app.TranscriptionFileName != NoTranscriptionName ? WriteTranscriptionFile(app, false)
+                                                                        : SaveTranscriptionAs(app);
+  RestoreScreen(app, snapshot);
+  ShowFileNames(app);
+  return written;
+}
+
+bool SaveTranscriptionAs(Application& app) {
+  return SaveAs(app, app.TranscriptionFileName, " Grabar Como ", 33, WriteTranscriptionFile);
+}
+
+void NewPartitions(Application& app) {
+  if (!AskSavePartitions(app, true)) return;
+  ClearPartitions(app.Model.Partitions);
+  app.PartitionFileName = SplitPath(app.TranscriptionFileName).Name + ".PRT";
+  ShowFileNames(app);
+  app.Model.PartitionsModified = false;
+}
+
+bool SavePartitions(Application& app) {
+  const ScreenSnapshot snapshot = SaveScreen(app);
+  const bool written =
+      app.PartitionFileName != NoPartitionName ? WritePartitionFile(app, false) : SavePartitionsAs(app);
+  RestoreScreen(app, snapshot);
+  ShowFileNames(app);
+  return written;
+}
+
+bool SavePartitionsAs(Application& app) {
+  return SaveAs(app, app.PartitionFileName, " Grabar Particiones Como ", 27, WritePartitionFile);
+}
+
+void RegisterStudyFileCommands(CommandTable& table) {
+  auto open = [](int kind) { return [kind](Application& app) { OpenFileDialog(app, kind); }; };
+  SetMainCommand(table, 1, 1, open(1));
+  SetMainCommand(table, 1, 2, NewTranscription);
+  SetMainCommand(table, 1, 3, [](Application& app) { SaveTranscription(app); });
+  SetMainCommand(table, 1, 4, [](Application& app) { SaveTranscriptionAs(app); });
+  SetSubMenuAction(table, SubMenu::Codes, 4, open(2));
+  SetSubMenuAction(table, SubMenu::Subjects, 4, open(3));
+  SetSubMenuAction(table, SubMenu::Transcription, 6, open(9));
+  SetSubMenuAction(table, SubMenu::Partitions, 1, open(4));
+  SetSubMenuAction(table, SubMenu::Partitions, 2, NewPartitions);
+  SetSubMenuAction(table, SubMenu::Partitions, 3, [](Application& app) { SavePartitions(app); });
+  SetSubMenuAction(table, SubMenu::Partitions, 4, [](Application& app) { SavePartitionsAs(app); });
+}
+
+}  // namespace valdo

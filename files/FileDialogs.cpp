@@ -1,0 +1,261 @@
+#include "files/FileDialogs.h"
+
+#include "app/Application.h"
+#include "platform/CodePage.h"
+#include "platform/Directory.h"
+#include "platform/Keys.h"
+#include "ui/LineEditor.h"
+#include "ui/MessageBox.h"
+#include "ui/Screen.h"
+
+namespace valdo {
+
+namespace {
+
+// Names and masks typed into the dialogs' fields.
+constexpr int FieldColumn = 43;
+constexpr int FieldRow = 8;
+constexpr int FieldWidth = 14;
+constexpr int NameLimit = 255;
+constexpr int DirectoryColumn = 33;
+constexpr int DirectoryRow = 9;
+constexpr int DirectoryWidth = 26;
+
+int ReadListKey(Application& app) {
+  int key = ReadKey(app);
+  return key == keys::Extended ? ReadKey(app) : key;
+}
+
+std::string Cut(const std::string& text, int width) {
+  return text.substr(0, static_cast<std::size_t>(std::max(width, 0)));
+}
+
+std::string CutAndPad(const std::string& text, int width) {
+  std::string row = Cut(text, width);
+  row.append(static_cast<std::size_t>(width) - row.size(), ' ');
+  return row;
+}
+
+void DrawNames(Application& app, const std::vector<std::string>& names, int left, int top, int right,
+               int bottom) {
+  const ColourScheme& c = app.Colours;
+  ClearArea(app, left, top, right, bottom, c.PanelBack);
+  for (int row = top; row <= bottom && static_cast<std::size_t>(row - top) < names.size(); ++row)
+    PutText(app, left, row, Cut(names[static_cast<std::size_t>(row - top)], right - left), c.PanelTextFore,
+            c.PanelBack);
+}
+
+void ShowDirectory(Application& app) {
+  const ColourScheme& c = app.Colours;
+  PutText(app, DirectoryColumn, DirectoryRow, Replicate(' ', DirectoryWidth), c.FieldFore, c.DialogBack);
+  PutText(app, DirectoryColumn, DirectoryRow, FitPath(CurrentDirectory(), DirectoryWidth), c.FieldFore,
+          c.DialogBack);
+}
+
+void ClearField(Application& app) {
+  ClearArea(app, FieldColumn, FieldRow, FieldColumn + FieldWidth - 1, FieldRow, app.Colours.FieldBack);
+}
+
+// Enters a directory named in a list; a failure is shown and changes nothing.
+bool EnterDirectory(Application& app, const std::string& bracketed) {
+  const int error = ChangeDirectory(bracketed.substr(1, bracketed.size() - 2));
+  if (error != 0) MessageBox(app, error, true);
+  return error == 0;
+}
+
+}  // namespace
+
+ListPick PickFromList(Application& app, const std::vector<std::string>& names, int left, int top, int right,
+                      int bottom) {
+  const ColourScheme& c = app.Colours;
+  const int width = right - left + 1;
+  HideCursor(app);
+  DrawNames(app, names, left, top, right, bottom);
+  std::size_t current = 0;
+  int row = top;
+  auto paint = [&](bool on) {
+    if (names.empty()) return;
+    PutText(app, left, row, CutAndPad(names[current], width), on ? c.SelectFore : c.PanelTextFore,
+            on ? c.SelectBack : c.PanelBack);
+  };
+  paint(true);
+  for (;;) {
+    const int key = ReadListKey(app);
+    if (key == keys::Down && current + 1 < names.size()) {
+      paint(false);
+      if (row < bottom)
+        ++row;
+      else
+        ScrollAreaUp(app, left, top, right, bottom, 1, c.PanelBack);
+      ++current;
+      paint(true);
+    } else if (key == keys::Up && current > 0 && !names.empty()) {
+      paint(false);
+      if (row > top)
+        --row;
+      else
+        ScrollAreaDown(app, left, top, right, bottom, 1, c.PanelBack);
+      --current;
+      paint(true);
+    } else if (key == keys::Tab || key == keys::Enter || key == keys::Esc) {
+      paint(false);
+      ListPick pick;
+      pick.Key = key;
+      if (key == keys::Enter && !names.empty()) pick.Chosen = current;
+      return pick;
+    }
+  }
+}
+
+std::vector<std::string> BuildDirectoryList() {
+  std::vector<std::string> list = ListDirectories();
+  for (std::string& name : list) name = "[" + name + "]";
+  return list;
+}
+
+std::string OpenDialogTitle(int kind) {
+  switch (kind) {
+    case 1: return " Abrir Archivo ";
+    case 2: return " Cargar Códigos "_cp;
+    case 3: return " Cargar Sujetos ";
+    case 4: return " Cargar Particiones ";
+    case 5: return " Fichero con la primera muestra ";
+    case 6: return " Fichero con la segunda muestra ";
+    case 7: return " Fichero del primer juez ";
+    case 8: return " Fichero del segundo juez ";
+    case 10: return " Primer fichero para Kappa ";
+    case 11: return " Segundo fichero para Kappa ";
+    default: return "";
+  }
+}
+
+int OpenDialogTitleColumn(int kind) {
+  switch (kind) {
+    case 1: return 33;
+    case 2:
+    case 3: return 32;
+    case 4: return 30;
+    case 5:
+    case 6: return 25;
+    default: return 27;
+  }
+}
+
+std::optional<std::string> RunOpenDialog(Application& app, int kind, std::string& mask) {
+  const ColourScheme& c = app.Colours;
+  DrawBox(app, 20, 7, 62, 22, c.DialogFrameFore, c.DialogBack);
+  DrawShadow(app, 21, 8, 63, 23);
+  const std::string title = OpenDialogTitle(kind);
+  if (!title.empty()) PutText(app, OpenDialogTitleColumn(kind), 7, title, c.DialogFrameFore, c.DialogBack);
+  PutText(app, 22, 8, "Máscara de archivos"_cp, c.DialogLabelFore, c.DialogBack);
+  PutText(app, 22, 9, "Directorio", c.DialogLabelFore, c.DialogBack);
+  ClearField(app);
+  DrawBox(app, 22, 10, 40, 21, c.PanelFrameFore, c.PanelBack);
+  PutText(app, 23, 10, "Archivos", c.PanelFrameFore, c.PanelBack);
+  DrawBox(app, 42, 10, 60, 21, c.PanelFrameFore, c.PanelBack);
+  PutText(app, 43, 10, "Directorios", c.PanelFrameFore, c.PanelBack);
+
+  const std::string defaultExtension = kind == 4 ? ".PRT" : ".TRN";
+  const KeySet allowed = PrintableKeys() | KeysOf({keys::Tab});
+  const KeySet exits = KeysOf({keys::Tab, keys::ShiftTab});
+
+  // The mask of this pass, without its directory part.
+  PathParts start = SplitPath(mask);
+  std::string typed = start.Name + start.Extension;
+  std::vector<std::string> files = ListFiles(typed);
+  std::vector<std::string> directories = BuildDirectoryList();
+
+  for (;;) {
+    ShowDirectory(app);
+    DrawNames(app, files, 23, 11, 39, 20);
+    DrawNames(app, directories, 43, 11, 59, 20);
+
+    bool toDirectories = false;
+    while (!toDirectories) {
+      std::string work = mask;
+      ClearField(app);
+      const int key = LineEditor(app, FieldColumn, FieldRow, FieldWidth, NameLimit, 0, allowed, exits, work);
+      HideCursor(app);
+      const PathParts parts = SplitPath(work);
+      mask = parts.Extension.empty() ? work + defaultExtension : work;
+      if (!parts.Directory.empty()) {
+        const int error = ChangeDirectory(parts.Directory);
+        if (error != 0) {
+          MessageBox(app, error, true);
+          if (key == keys::Esc) return std::nullopt;
+          continue;
+        }
+        directories = BuildDirectoryList();
+        DrawNames(app, directories, 43, 11, 59, 20);
+        ShowDirectory(app);
+      }
+      if (key == keys::Esc) return std::nullopt;
+      typed = parts.Name + parts.Extension;
+      if (key == keys::Tab && files.empty()) break;
+      files = ListFiles(typed);
+      DrawNames(app, files, 23, 11, 39, 20);
+      if (files.empty()) continue;
+      const ListPick pick = PickFromList(app, files, 23, 11, 39, 20);
+      if (pick.Key == keys::Esc) return std::nullopt;
+      if (pick.Chosen) return files[*pick.Chosen];
+      toDirectories = true;
+    }
+
+    while (!directories.empty()) {
+      const ListPick pick = PickFromList(app, directories, 43, 11, 59, 20);
+      if (!pick.Chosen) break;
+      if (!EnterDirectory(app, directories[*pick.Chosen])) continue;
+      ShowDirectory(app);
+      directories = BuildDirectoryList();
+      files = ListFiles(typed);
+      DrawNames(app, files, 23, 11, 39, 20);
+      DrawNames(app, directories, 43, 11, 59, 20);
+    }
+  }
+}
+
+bool RunSaveAsDialog(Application& app, const std::string& title, int titleColumn, std::string& name,
+                     const std::function<bool()>& write) {
+  const ScreenSnapshot snapshot = SaveScreen(app);
+  const ColourScheme& c = app.Colours;
+  DrawBox(app, 20, 7, 60, 17, c.DialogFrameFore, c.DialogBack);
+  DrawShadow(app, 21, 8, 61, 18);
+  PutText(app, titleColumn, 7, title, c.DialogFrameFore, c.DialogBack);
+  PutText(app, 22, 8, "Nombre del archivo", c.DialogLabelFore, c.DialogBack);
+  PutText(app, 22, 9, "Directorio", c.DialogLabelFore, c.DialogBack);
+  ClearField(app);
+  DrawBox(app, 22, 10, 40, 16, c.PanelFrameFore, c.PanelBack);
+  std::vector<std::string> directories = BuildDirectoryList();
+
+  const KeySet allowed = PrintableKeys() | KeysOf({keys::Tab});
+  const KeySet exits = KeysOf({keys::Tab});
+  bool written = false;
+  for (;;) {
+    ShowDirectory(app);
+    DrawNames(app, directories, 23, 11, 39, 15);
+    ClearField(app);
+    const int key = LineEditor(app, FieldColumn, FieldRow, FieldWidth, NameLimit, 0, allowed, exits, name);
+    HideCursor(app);
+    if (key == keys::Esc) break;
+    if (key == keys::Enter) {
+      written = write();
+      break;
+    }
+    int listKey = keys::Tab;
+    while (!directories.empty()) {
+      const ListPick pick = PickFromList(app, directories, 23, 11, 39, 15);
+      listKey = pick.Key;
+      if (!pick.Chosen) break;
+      if (!EnterDirectory(app, directories[*pick.Chosen])) continue;
+      ShowDirectory(app);
+      directories = BuildDirectoryList();
+      DrawNames(app, directories, 23, 11, 39, 15);
+    }
+    if (listKey == keys::Esc) break;
+  }
+  RestoreScreen(app, snapshot);
+  ShowFileNames(app);
+  return written;
+}
+
+}  // namespace valdo
