@@ -35,7 +35,11 @@ std::string_view LineReader::ReadLine(std::size_t keep) {
     if (newline != nullptr && !carrying) {
       Position += piece + 1;
       if (piece > 0 && start[piece - 1] == '\r') --piece;
-      return std::string_view(start, std::min(piece, keep));
+      std::string_view line(start, std::min(piece, keep));
+      // AtEnd refills the block once it is used up: a line at its very end
+      // must not live there.
+      if (Position == Filled) return Carry.assign(line);
+      return line;
     }
     carrying = true;
     if (piece > 0) {

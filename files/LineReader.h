@@ -27,7 +27,8 @@ class LineReader {
   bool AtEnd();
 
   // The next line without its end, cut to its first `keep` bytes; an empty
-  // text at the end. The view stays valid until the next call.
+  // text at the end. The view stays valid until the next ReadLine (AtEnd
+  // does not disturb it).
   std::string_view ReadLine(std::size_t keep);
 
   // 0, or the error number of a failed read (which reads as the end).

@@ -14,12 +14,16 @@ struct LineCase {
   std::vector<std::string> Lines;
 };
 
-// Reads every line, checking after each one that AtEnd tells the truth.
+// Reads every line the way the file readers do: AtEnd between lines.
 std::vector<std::string> AllLines(std::string_view bytes, std::size_t keep, std::size_t blockSize) {
   MemorySource source(bytes);
   LineReader reader(source, blockSize);
   std::vector<std::string> lines;
-  while (!reader.AtEnd()) lines.emplace_back(reader.ReadLine(keep));
+  while (!reader.AtEnd()) {
+    std::string_view line = reader.ReadLine(keep);
+    reader.AtEnd();  // may read the next block; the line must survive it
+    lines.emplace_back(line);
+  }
   EXPECT_EQ(reader.ReadLine(keep), "");
   return lines;
 }

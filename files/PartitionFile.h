@@ -1,0 +1,34 @@
+#pragma once
+// The partition file (.PRT): the PartitionList as CR LF lines of code page
+// 437, after the two header lines SignatureLine and PartitionKindLine, two
+// lines per entry (its Text, then its Label) in list order, and no end line.
+// A reader stops early at a ListEndLine where a Text is expected.
+//
+// Results as for the transcription file (files/TranscriptionFile.h): 0, a
+// file error number, NotPartitionMessage (341) for a file that is not a
+// partition file, or NoMemoryMessage (334) when entries were left out.
+//
+// Modified marks: neither function touches them. The caller clears
+// PartitionsModified when ReadPartitions gives 0 or 334 and when
+// WritePartitions gives 0; a failed save keeps it set. TranscriptionModified
+// is never involved.
+#include <string>
+
+#include "files/TextSink.h"
+#include "model/Model.h"
+#include "platform/FileIo.h"
+
+namespace valdo {
+
+// Replaces the PartitionList with the file's entries, in Text order. On any
+// result but 0 and 334 the list is unchanged.
+int ReadPartitions(const std::string& name, Model& model);
+
+// Writes the PartitionList through the safe save: on failure the file of that
+// name is as it was before.
+int WritePartitions(const std::string& name, const Model& model);
+
+int ReadPartitionsFrom(ByteSource& source, Model& model);
+void WritePartitionsTo(TextSink& out, const Model& model);
+
+}  // namespace valdo

@@ -1,0 +1,223 @@
+#include "files/TranscriptionFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "files/FileMarkers.h"
+#include "platform/Directory.h"
+
+namespace valdo {
+
+namespace {
+
+std::string_view Field(std::string_view line, std::size_t from, std::size_t length) {
+  return from < line.size() ? line.substr(from, length) : std::string_view();
+}
+
+// A catalogue line needs the floor; a record line needs strictly more.
+bool RecordFits(MemoryWatch& watch) {
+  if (!MemoryFloorHolds(watch)) return false;
+  // Near the floor MemoryFloorHolds has just read the figure afresh.
+  return watch.Gauge == nullptr || watch.ChecksSinceReading != 0 || watch.LastReading != MemoryFloor;
+}
+
+// Reads catalogue lines up to the ListEndLine into list, adding the keys it
+// lacks. The line read when the file ends is not taken: a section that runs
+// to the end of the file without its ListEndLine loses its last line.
+void ReadCatalogSection(LineReader& reader, Model& model, CatalogList& list, bool& skipped) {
+  std::string_view line = reader.ReadLine(CatalogLineKeep);
+  while (line != ListEndLine && !reader.AtEnd()) {
+    std::string_view key = line.substr(0, KeyLength);
+    if (!KeyExists(list, key)) {
+      if (MemoryFloorHolds(model.Memory)) {
+        AppendEntry(model, list, key, Field(line, KeyLength, DescriptionLimit), MemoryCheck::None);
+      } else {
+        skipped = true;
+      }
+    }
+    line = reader.ReadLine(CatalogLineKeep);
+  }
+}
+
+// Reads record lines up to the ListEndLine, handing each to add.
+template <class Add>
+void ReadRecordSection(LineReader& reader, MemoryWatch& watch, bool& skipped, Add add) {
+  RecordValue value;
+  std::string_view line = reader.ReadLine(RecordLineKeep);
+  while (line != ListEndLine && !reader.AtEnd()) {
+    if (RecordFits(watch)) {
+      CutRecordLine(line, value);
+      add(value);
+    } else {
+      skipped = true;
+    }
+    line = reader.ReadLine(RecordLineKeep);
+  }
+}
+
+// Skips lines up to and including the first ListEndLine; false when the file
+// ends first.
+bool SkipSection(LineReader& reader) {
+  while (!reader.AtEnd()) {
+    if (reader.ReadLine(ListEndLine.size() + 1) == ListEndLine) return true;
+  }
+  return false;
+}
+
+int OpenForReading(const std::string& name, InputFile& file) { return file.Open(SystemPath(name)); }
+
+// Every read starts from a fresh figure: a reading left from earlier work may
+// be long out of date.
+void StartReading(MemoryWatch& watch) { FreeMemory(watch); }
+
+int HeaderResult(LineReader& reader) {
+  return ReadHeader(reader, SignatureLine, TranscriptionKindLine) ? 0
+         : reader.Error() != 0                                     ? reader.Error()
+                                                                   : NotTranscriptionMessage;
+}
+
+int EndResult(LineReader& reader, Model& model, bool skipped) {
+  if (reader.Error() != 0) return reader.Error();
+  return skipped ? NoMemoryMessage : CheckMemoryFloor(model.Memory);
+}
+
+}  // namespace
+
+bool ReadHeader(LineReader& reader, std::string_view signature, std::string_view kindLine) {
+  bool first = reader.ReadLine(HeaderLineKeep) == signature;
+  bool second = reader.ReadLine(HeaderLineKeep) == kindLine;
+  return first && second;
+}
+
+void CutRecordLine(std::string_view line, RecordValue& value) {
+  value.Time = Field(line, 0, TimeStampLength);
+  std::size_t at = TimeStampLength;
+  for (KeyCell* cell : {&value.Code1, &value.Code2, &value.Code3, &value.Subject1, &value.Subject2,
+                        &value.Subject3}) {
+    *cell = PadKey(Field(line, at, KeyLength));
+    at += KeyLength;
+  }
+  value.Observation.assign(Field(line, RecordFieldsLength, ObservationLimit));
+}
+
+ClockTime ReadClockLine(std::string_view line) { return ComponentsOf(line); }
+
+int ReadTranscriptionFrom(ByteSource& source, Model& model) {
+  LineReader reader(source);
+  if (int header = HeaderResult(reader)) return header;
+  // Read aside and put in place only once the whole file has been read.
+  Model loaded;
+  loaded.Memory = model.Memory;
+  StartReading(loaded.Memory);
+  bool skipped = false;
+  ReadCatalogSection(reader, loaded, loaded.Codes, skipped);
+  ReadCatalogSection(reader, loaded, loaded.Subjects, skipped);
+  {
+    TranscriptLoader loader(loaded, loaded.Transcript);
+    ReadRecordSection(reader, loaded.Memory, skipped, [&](const RecordValue& value) { loader.Add(value); });
+    loader.Finish();
+  }
+  int result = EndResult(reader, loaded, skipped);
+  ClockTime clock = ReadClockLine(reader.ReadLine(HeaderLineKeep));
+  if (reader.Error() != 0) return reader.Error();
+  if (result != 0 && result != NoMemoryMessage) return result;
+  model.Codes = std::move(loaded.Codes);
+  model.Subjects = std::move(loaded.Subjects);
+  model.Transcript = std::move(loaded.Transcript);
+  model.ObservationClock = clock;
+  model.Memory = loaded.Memory;
+  return result;
+}
+
+int ReadTranscription(const std::string& name, Model& model) {
+  InputFile file;
+  if (int error = OpenForReading(name, file)) return error;
+  return ReadTranscriptionFrom(file, model);
+}
+
+int MergeCatalog(const std::string& name, Model& model, CatalogKind which) {
+  InputFile file;
+  if (int error = OpenForReading(name, file)) return error;
+  LineReader reader(file);
+  if (int header = HeaderResult(reader)) return header;
+  if (which == CatalogKind::Subjects && !SkipSection(reader)) return reader.Error();
+  StartReading(model.Memory);
+  if (!MemoryFloorHolds(model.Memory)) return NoMemoryMessage;
+  bool skipped = false;
+  ReadCatalogSection(reader, model, which == CatalogKind::Codes ? model.Codes : model.Subjects, skipped);
+  return EndResult(reader, model, skipped);
+}
+
+int MergeRecords(const std::string& name, Model& model) {
+  InputFile file;
+  if (int error = OpenForReading(name, file)) return error;
+  LineReader reader(file);
+  if (int header = HeaderResult(reader)) return header;
+  StartReading(model.Memory);
+  bool skipped = false;
+  for (CatalogList* list : {&model.Codes, &model.Subjects}) {
+    if (MemoryFloorHolds(model.Memory)) {
+      ReadCatalogSection(reader, model, *list, skipped);
+    } else {
+      skipped = true;
+      SkipSection(reader);
+    }
+  }
+  TranscriptLoader loader(model, model.Transcript);
+  ReadRecordSection(reader, model.Memory, skipped, [&](const RecordValue& value) { loader.Add(value); });
+  loader.Finish();
+  return EndResult(reader, model, skipped);
+}
+
+void WriteCatalogSection(TextSink& out, const CatalogList& list) {
+  for (const CatalogEntry* entry = First(list); entry != nullptr; entry = Next(entry)) {
+    out.Write(entry->Key().View());
+    out.Line(std::string_view(entry->Description).substr(0, DescriptionLimit));
+  }
+  out.Line(ListEndLine);
+}
+
+void WriteRecordLine(TextSink& out, const TranscriptRecord& record) {
+  // Every field keeps its positions, whatever a short value holds.
+  char line[RecordLineKeep + 2];
+  std::memset(line, ' ', RecordFieldsLength);
+  std::string_view time = record.Time().View();
+  std::memcpy(line, time.data(), time.size());
+  std::size_t at = TimeStampLength;
+  for (const KeyCell* cell : {&record.Code1, &record.Code2, &record.Code3, &record.Subject1, &record.Subject2,
+                              &record.Subject3}) {
+    std::memcpy(line + at, cell->data(), cell->size());
+    at += KeyLength;
+  }
+  std::size_t observation = std::min(record.Observation.size(), ObservationLimit);
+  std::memcpy(line + at, record.Observation.data(), observation);
+  at += observation;
+  line[at++] = '\r';
+  line[at++] = '\n';
+  out.Write(std::string_view(line, at));
+}
+
+void WriteClockLine(TextSink& out, const ClockTime& clock) { out.Line(ComposeTimeStamp(clock).View()); }
+
+void WriteTranscriptionTo(TextSink& out, const Model& model) {
+  out.Line(SignatureLine);
+  out.Line(TranscriptionKindLine);
+  WriteCatalogSection(out, model.Codes);
+  WriteCatalogSection(out, model.Subjects);
+  for (const TranscriptRecord* record = First(model.Transcript); record != nullptr; record = Next(record)) {
+    WriteRecordLine(out, *record);
+  }
+  out.Line(ListEndLine);
+  WriteClockLine(out, model.ObservationClock);
+}
+
+int WriteTranscription(const std::string& name, const Model& model) {
+  SafeSave file;
+  if (int error = file.Create(SystemPath(name))) return error;
+  TextSink out(file);
+  WriteTranscriptionTo(out, model);
+  return file.Commit();
+}
+
+}  // namespace valdo
