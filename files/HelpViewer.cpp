@@ -39,7 +39,7 @@ void ShowHelp(Application& app, char letter, int menu, int item) {
   const std::string path = FindDataFile(app, HelpFileName);
   std::ifstream file;
   if (!path.empty()) file.open(path, std::ios::binary);
-  if (!file) {
+  if (!file.is_open()) {
     MessageBox(app, 354, true);
     return;
   }
