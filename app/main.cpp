@@ -1,1 +1,28 @@
-int main() { return 0; }
+// valdo: the composition root. Picks the terminal backend and the system
+// clock and memory gauge, builds the application and runs it.
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "app/Application.h"
+#include "app/Shell.h"
+#include "platform/TerminalConsole.h"
+
+int main(int argc, char** argv) {
+  using namespace valdo;
+  ScreenGrid grid;
+  SteadyClock clock;
+  SystemMemoryGauge memory;
+  std::unique_ptr<TerminalConsole> console;
+  try {
+    console = std::make_unique<TerminalConsole>(grid);
+    auto app = std::make_unique<Application>(grid, *console, clock, memory);
+    const int code = RunValdo(*app, argc, argv);
+    console->Shutdown();
+    return code;
+  } catch (const std::exception& error) {
+    if (console) console->Shutdown();
+    std::fprintf(stderr, "valdo: %s\n", error.what());
+    return 1;
+  }
+}
