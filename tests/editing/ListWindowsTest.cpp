@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editing/EntryForms.h"
+#include "editing/InfoWindows.h"
+#include "editing/ListPanels.h"
+#include "editing/ListReports.h"
+#include "editing/Pickers.h"
+#include "editing/EditingFixture.h"
+
+namespace valdo {
+namespace {
+
+using test::EditorApp;
+
+constexpr std::uint8_t PanelText = Attribute(14, 1);
+constexpr std::uint8_t Selected = Attribute(4, 3);
+
+std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+void Codes(EditorApp& t, int count) {
+  for (int i = 1; i <= count; ++i) t.Code("C" + Two(i), "Descripción "_cp + std::to_string(i));
+}
+
+TEST(ListPanels, CatalogueToTheEndShowsTheLastEntriesOnTheLastRows) {
+  EditorApp t;
+  Codes(t, 15);
+  RefreshCodePanelToEnd(t.App);
+  EXPECT_EQ(t.At(3, 5, 27), "C05 │Descripción 5         ");
+  EXPECT_EQ(t.At(3, 15, 27), "C15 │Descripción 15        ");
+  EXPECT_EQ(t.Grid.At(3, 5).Attr, PanelText);
+
+  EditorApp u;
+  Codes(u, 11);
+  RefreshCodePanelToEnd(u.App);
+  EXPECT_EQ(u.At(3, 5, 4), "C01 ");
+  EXPECT_EQ(u.At(3, 15, 4), "C11 ");
+
+  EditorApp v;
+  Codes(v, 3);
+  v.Subject("ANA", std::string(40, 'x'));
+  RefreshSubjectPanelToEnd(v.App);
+  RefreshCodePanel(v.App);
+  EXPECT_EQ(v.At(3, 8, 27), std::string(27, ' ')) << "nothing below the last entry";
+  // A description is cut to the 22 columns after the bar, which stands at
+  // the fifth column whatever the length of the key.
+  EXPECT_EQ(v.At(3, 20, 28), "ANA │" + std::string(22, 'x') + "│") << v.Dump(19, 24);
+}
+
+TEST(ListPanels, TranscriptRowsSkipHiddenRecordsAndCutTheObservation) {
+  EditorApp t;
+  t.Record("00010203", "A", "S1", "una observación bastante larga para el panel"_cp);
+  TranscriptRecord* hidden = t.Record("00020000", "B", "S2", "oculto");
+  t.Record("00030000", "C", "S3", "");
+  RefreshTranscriptPanel(t.App);
+  EXPECT_EQ(t.At(34, 5, 46), "00:01:02.03│A   │S1  │una observación bastante");
+  EXPECT_EQ(t.At(34, 6, 22), "00:02:00.00│B   │S2  │");
+  SetHidden(*hidden, true);
+  FillTranscriptFrom(t.App, hidden, TranscriptPanel);
+  EXPECT_EQ(t.At(34, 5, 22), "00:03:00.00│C   │S3  │");
+  EXPECT_EQ(t.At(34, 6, 46), std::string(46, ' '));
+
+  // To the end: the last 17 records are counted with the hidden ones.
+  EditorApp u;
+  for (int i = 1; i <= 20; ++i) u.Record("000000" + Two(i), "A", "S", std::to_string(i));
+  SetHidden(*RecordAt(u.M.Transcript, 19), true);
+  FillTranscriptToEnd(u.App, u.M.Transcript, TranscriptPanel);
+  EXPECT_EQ(u.At(56, 5, 2), "4 ");
+  EXPECT_EQ(u.At(56, 20, 2), "19");
+  EXPECT_EQ(u.At(56, 21, 2), "  ");
+}
+
+TEST(ListPanels, PartitionRowsAndHeading) {
+  EditorApp t;
+  InsertPartition(t.M, t.M.Partitions, std::string(30, 'p'), std::string(30, 'e'), MemoryCheck::None);
+  RefreshPartitionPanel(t.App);
+  EXPECT_EQ(t.At(34, 4, 44), "───────Particiones────────────Etiqueta──────");
+  EXPECT_EQ(t.At(34, 5, 46), std::string(22, 'p') + " │" + std::string(22, 'e'));
+  PaintPartitionRow(t.App, *First(t.M.Partitions), TranscriptPanel, 5, true);
+  EXPECT_EQ(t.At(34, 5, 46), std::string(23, 'p') + "│" + std::string(22, 'e'));
+  EXPECT_EQ(t.Grid.At(34, 5).Attr, Selected);
+}
+
+TEST(Pickers, CatalogueWalkScrollsAtTheEdgesAndStopsAtTheEnds) {
+  EditorApp t;
+  Codes(t, 13);
+  DrawCodeInfoWindow(t.App);
+  // Up at the first entry, Down to the bottom row and two more (scrolling),
+  // Down at the last entry, then Up from the top row of the scrolled view.
+  t.Up();
+  for (int i = 0; i < 12; ++i) t.Down();
+  t.Down();
+  for (int i = 0; i < 11; ++i) t.Up();
+  t.Enter();
+  CatalogEntry* picked = PickCatalogEntry(t.App, First(t.M.Codes), CodePanel, CatalogKind::Codes);
+  ASSERT_NE(picked, nullptr);
+  EXPECT_EQ(picked->Key(), "C02");
+  EXPECT_TRUE(t.ScriptDone());
+  // The view scrolled down by two and back up by one: C02 on the top row.
+  EXPECT_EQ(t.At(3, 5, 4), "C02 ");
+  EXPECT_EQ(t.At(3, 15, 4), "C12 ");
+  EXPECT_EQ(t.Grid.At(3, 5).Attr, PanelText) << "left repainted plain";
+  EXPECT_EQ(t.Grid.At(29, 5).Attr, PanelText);
+  // While the last entry was highlighted it stood on the bottom row (an
+  // extended key is two reads).
+  const ScreenGrid& atEnd = t.Keyboard.Screens[2 * (1 + 12)];
+  EXPECT_EQ(test::TextAt(atEnd, 3, 15, 27), "C13 │Descripción 13        ");
+  EXPECT_EQ(atEnd.At(29, 15).Attr, Selected);
+  EXPECT_EQ(test::TextAt(atEnd, 3, 5, 4), "C03 ");
+  EXPECT_EQ(t.Grid.Cursor, CursorShape::Hidden);
+}
+
+TEST(Pickers, CatalogueInformationWindowShowsTheWholeDescription) {
+  EditorApp t;
+  const std::string description(100, 'd');
+  t.Code("AB", "corta");
+  t.Code("LARG", description);
+  DrawCodeInfoWindow(t.App);
+  EXPECT_EQ(t.At(35, 6, 1), "┌");
+  EXPECT_EQ(t.At(37, 8, 8), " Código ");
+  EXPECT_EQ(t.At(37, 11, 23), " Descripción Operativa ");
+  EXPECT_EQ(t.Grid.At(37, 8).Attr, Attribute(14, 7));
+  EXPECT_EQ(t.Grid.At(36, 16).Attr, Attribute(8, 0)) << "shadow";
+  t.Down().Esc();
+  EXPECT_EQ(PickCatalogEntry(t.App, First(t.M.Codes), CodePanel, CatalogKind::Codes), nullptr);
+  EXPECT_EQ(t.At(38, 9, 5), "LARG ");
+  EXPECT_EQ(t.Grid.At(38, 9).Attr, Attribute(0, 3));
+  EXPECT_EQ(t.At(37, 12, 35) + t.At(37, 13, 35) + t.At(37, 14, 35), description + std::string(5, ' '));
+  // The first entry was shown before the move.
+  EXPECT_EQ(test::TextAt(t.Keyboard.Screens[0], 37, 12, 6), "corta ");
+}
+
+TEST(Pickers, PrintKeyRunsTheListReportAndKeepsTheHighlight) {
+  EditorApp t;
+  Codes(t, 3);
+  int printed = 0;
+  SetListReport(t.App.Commands, ListReport::SubjectList, [&](Application&) { printed += 10; });
+  SetListReport(t.App.Commands, ListReport::CodeList, [&](Application&) { ++printed; });
+  DrawCodeInfoWindow(t.App);
+  t.Down().Key(keys::Print);
+  t.Keyboard.TypeExtended(keys::AltP);
+  t.Enter();
+  EXPECT_EQ(PickCatalogEntry(t.App, First(t.M.Codes), CodePanel, CatalogKind::Codes)->Key(), "C02");
+  EXPECT_EQ(printed, 2);
+
+  // Without a registered report the key does nothing.
+  EditorApp u;
+  Codes(u, 2);
+  u.Key(keys::Print).Enter();
+  EXPECT_EQ(PickCatalogEntry(u.App, First(u.M.Codes), CodePanel, CatalogKind::Codes)->Key(), "C01");
+}
+
+TEST(Pickers, TranscriptPickerNeverStopsOnAHiddenRecord) {
+  EditorApp t;
+  t.Code("A   ", "Saluda al compañero"_cp);
+  t.Subject("S1  ", "Ana");
+  const std::string observation = std::string(200, 'o') + "fin";
+  TranscriptRecord* first = t.Record("00000100", "A   ", "S1  ", "primera");
+  SetHidden(*t.Record("00000200", "B", "S2", "oculta"), true);
+  t.Record("00000300", "A", "S1", observation, "B", "S2");
+  DrawRecordInfoWindow(t.App);
+  t.Down().Down().Enter();
+  TranscriptRecord* picked = PickRecord(t.App, first, TranscriptPanel);
+  ASSERT_NE(picked, nullptr);
+  EXPECT_EQ(picked->Time(), "00000300");
+  const ScreenGrid& onThird = t.Keyboard.Screens[2];
+  EXPECT_EQ(test::TextAt(onThird, 34, 6, 12), "00:00:03.00│");
+  EXPECT_EQ(onThird.At(34, 6).Attr, Selected);
+  EXPECT_EQ(t.At(10, 4, 11), "00:00:03.00");
+  EXPECT_EQ(t.At(10, 5, 14), "A   .B   .    ");
+  EXPECT_EQ(t.At(10, 10, 14), "S1  .S2  .    ");
+  EXPECT_EQ(t.Grid.At(10, 4).Attr, Attribute(0, 3));
+  EXPECT_EQ(t.At(3, 6, 19), "Saluda al compañero");
+  EXPECT_EQ(t.At(3, 11, 4), "Ana ");
+  std::string shown;
+  for (int row = 16; row <= 23; ++row) shown += t.At(2, row, 29);
+  EXPECT_EQ(shown.substr(0, observation.size()), observation);
+  // A start on a hidden record begins at the next visible one.
+  EditorApp u;
+  SetHidden(*u.Record("00000100", "A", "S"), true);
+  u.Record("00000200", "B", "S");
+  u.Enter();
+  EXPECT_EQ(PickRecord(u.App, First(u.M.Transcript), TranscriptPanel)->Time(), "00000200");
+}
+
+TEST(Pickers, PartitionPickerShowsTextAndLabel) {
+  EditorApp t;
+  for (const char* text : {"casa", "come", "perro"})
+    InsertPartition(t.M, t.M.Partitions, text, std::string("N-") + text, MemoryCheck::None);
+  DrawPartitionInfoWindow(t.App);
+  EXPECT_EQ(t.At(5, 7, 9), "Partición");
+  t.Down().Down().Down().Esc();
+  EXPECT_EQ(PickPartition(t.App, First(t.M.Partitions), TranscriptPanel), nullptr);
+  EXPECT_EQ(t.At(4, 8, 6), "perro ");
+  EXPECT_EQ(t.At(4, 13, 8), "N-perro ");
+  EXPECT_EQ(t.At(34, 7, 24), "perro                  │") << "repainted with 23 characters";
+}
+
+TEST(Pickers, CurrentKeyPickerStartsAtTheKeyAndRestoresTheScreen) {
+  EditorApp t;
+  Codes(t, 5);
+  t.Subject("ANA");
+  RefreshCodePanel(t.App);
+  const ScreenSnapshot before = SaveScreen(t.App);
+  t.Down().Enter();
+  EXPECT_EQ(PickCodeFromKey(t.App, "C03")->Key(), "C04");
+  EXPECT_EQ(test::TextAt(t.Keyboard.Screens[0], 40, 6, 20), " Actual Código :C03─");
+  EXPECT_EQ(test::TextAt(t.Keyboard.Screens[0], 3, 5, 4), "C03 ");
+  EXPECT_EQ(t.Grid.Cells, before.Cells);
+  // An unknown key starts at the head.
+  t.Enter();
+  EXPECT_EQ(PickSubjectFromKey(t.App, "ZZZZ")->Key(), "ANA");
+  EXPECT_EQ(test::TextAt(t.Keyboard.Screens[3], 40, 6, 20), " Actual Sujeto :ZZZZ");
+}
+
+TEST(EntryForms, LabelsAndInputAreas) {
+  struct Case {
+    void (*Draw)(Application&);
+    int Column, Row;
+    const char* Label;
+    std::vector<PanelArea> Areas;
+  };
+  const Case cases[] = {
+      {DrawCodeForm, 20, 11, " Descripción Operativa ", {CatalogKeyArea, CatalogDescriptionArea}},
+      {DrawSubjectForm, 20, 8, " Sujeto ", {CatalogKeyArea, CatalogDescriptionArea}},
+      {DrawRecordForm, 39, 11, " Código1 Codigo2 Codigo3 ",
+       {RecordTimeArea, RecordCodeAreas[2], RecordSubjectAreas[0], RecordObservationArea}},
+      {DrawPartitionForm, 20, 11, " Etiqueta ", {PartitionTextArea, PartitionLabelArea}},
+  };
+  for (const Case& c : cases) {
+    EditorApp t;
+    c.Draw(t.App);
+    const std::string label = c.Label;
+    EXPECT_EQ(t.At(c.Column, c.Row, static_cast<int>(Cp437FromUtf8(label).size())), label);
+    EXPECT_EQ(t.Grid.At(c.Column, c.Row).Attr, Attribute(14, 4));
+    for (const PanelArea& a : c.Areas) {
+      EXPECT_EQ(t.Grid.At(a.Left, a.Top).Attr & 0xF0, 3 << 4) << label;
+      EXPECT_EQ(t.Grid.At(a.Right, a.Bottom).Attr & 0xF0, 3 << 4) << label;
+      EXPECT_EQ(t.Grid.At(a.Right + 1, a.Bottom).Attr & 0xF0, 4 << 4) << label;
+    }
+  }
+  EditorApp r;
+  DrawRecordForm(r.App);
+  EXPECT_EQ(r.At(37, 6, 1), "┌");
+  EXPECT_EQ(r.At(74, 20, 1), "┘");
+  EXPECT_EQ(r.At(39, 8, 22), " Tiempo    h  m  s  cs");
+  EXPECT_EQ(r.Grid.At(75, 21).Attr, Attribute(8, 0));
+}
+
+}  // namespace
+}  // namespace valdo
