@@ -63,8 +63,11 @@ TimeFieldTexts TimeTexts(std::string_view time) {
   return texts;
 }
 
+// Besides the key characters, the blank: a short key is found only with its
+// trailing blanks, and four blanks mean none.
 KeySet KeyFieldCharacters() {
   KeySet allowed;
+  allowed.set(' ');
   for (int code = 48; code <= 128; ++code) allowed.set(static_cast<std::size_t>(code));
   return allowed;
 }

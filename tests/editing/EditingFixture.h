@@ -20,33 +20,41 @@
 
 namespace valdo::test {
 
-// Keys are waiting only once the manual clock has reached the next release
-// time (when one is queued); every read records the screen.
+// A console whose keys can be held back on the manual clock: each delay in
+// Delays holds the next key until that many hundredths after the poll that
+// started waiting for it. Every read records the screen and may let time
+// pass (TypingTime), as a user typing a record does.
 class EditorConsole : public HeadlessConsole {
  public:
   EditorConsole(const ScreenGrid& grid, ManualClock& clock) : HeadlessConsole(grid), Grid(grid), Timer(clock) {}
 
   int ReadKey() override {
     Screens.push_back(Grid);
+    Timer.Now += TypingTime;
     return HeadlessConsole::ReadKey();
   }
   bool KeyWaiting() override {
-    if (!Releases.empty()) {
-      if (Timer.Now < Releases.front()) {
-        HeadlessConsole::KeyWaiting();
-        return false;
-      }
-      Releases.pop_front();
+    const bool waiting = HeadlessConsole::KeyWaiting();
+    if (Delays.empty()) return waiting;
+    if (!Armed) {
+      Armed = true;
+      ReleaseAt = Timer.Now + Delays.front();
     }
-    return HeadlessConsole::KeyWaiting();
+    if (Timer.Now < ReleaseAt) return false;
+    Armed = false;
+    Delays.pop_front();
+    return waiting;
   }
 
-  std::deque<std::int64_t> Releases;
+  std::deque<std::int64_t> Delays;
+  std::int64_t TypingTime = 0;
   std::vector<ScreenGrid> Screens;
 
  private:
   const ScreenGrid& Grid;
   ManualClock& Timer;
+  bool Armed = false;
+  std::int64_t ReleaseAt = 0;
 };
 
 struct EditorApp {
@@ -65,7 +73,14 @@ struct EditorApp {
   EditorApp& Tab() { return Key(keys::Tab); }
   EditorApp& Up() { Keyboard.TypeExtended(keys::Up); return *this; }
   EditorApp& Down() { Keyboard.TypeExtended(keys::Down); return *this; }
+  EditorApp& Right() { Keyboard.TypeExtended(keys::Right); return *this; }
   EditorApp& Text(const std::string& utf8) { Keyboard.TypeText(Cp437FromUtf8(utf8)); return *this; }
+  // Replaces the text of a field of at most 4 characters (the cursor starts
+  // on its first character).
+  EditorApp& Retype(const std::string& utf8) {
+    for (int i = 0; i < 4; ++i) Keyboard.TypeExtended(keys::Del);
+    return Text(utf8);
+  }
 
   CatalogEntry* Code(const std::string& key, const std::string& description = "") {
     return AppendEntry(M, M.Codes, key, description, MemoryCheck::None);
