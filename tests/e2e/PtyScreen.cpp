@@ -197,35 +197,35 @@ bool PtyScreen::Pump(int timeoutMs) {
   }
 }
 
-bool PtyScreen::WaitForText(std::string_view utf8, int timeoutMs) {
+bool PtyScreen::WaitFor(const std::function<bool()>& condition, int timeoutMs) {
+  if (condition()) return true;  // the screen was already there
   auto start = Clock::now();
   for (;;) {
-    if (ScreenText().find(utf8) != std::string::npos) return true;
+    if (condition()) return Settle();
     int left = timeoutMs - ElapsedMs(start);
     if (left <= 0) return false;
     Pump(std::min(left, 50));
   }
+}
+
+bool PtyScreen::WaitForText(std::string_view utf8, int timeoutMs) {
+  return WaitFor([&] { return ScreenText().find(utf8) != std::string::npos; }, timeoutMs);
 }
 
 bool PtyScreen::WaitForTextAt(int column, int row, std::string_view utf8, int timeoutMs) {
+  // One cell per code page 437 character.
   const int length = static_cast<int>(Cp437FromUtf8(utf8).size());
-  auto start = Clock::now();
-  for (;;) {
-    if (Text(column, row, length) == utf8) return true;
-    int left = timeoutMs - ElapsedMs(start);
-    if (left <= 0) return false;
-    Pump(std::min(left, 50));
-  }
+  return WaitFor([&] { return Text(column, row, length) == utf8; }, timeoutMs);
 }
 
 bool PtyScreen::WaitUntilGone(std::string_view utf8, int timeoutMs) {
-  auto start = Clock::now();
-  for (;;) {
-    if (ScreenText().find(utf8) == std::string::npos) return true;
-    int left = timeoutMs - ElapsedMs(start);
-    if (left <= 0) return false;
-    Pump(std::min(left, 50));
-  }
+  return WaitFor([&] { return ScreenText().find(utf8) == std::string::npos; }, timeoutMs);
+}
+
+bool PtyScreen::Settle() {
+  // A screen is painted in several writes: let the rest of it arrive.
+  WaitStable(50, 2000);
+  return true;
 }
 
 bool PtyScreen::WaitStable(int quietMs, int timeoutMs) {

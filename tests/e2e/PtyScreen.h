@@ -60,10 +60,13 @@ class PtyScreen {
   void Send(std::string_view bytes);
   void SendKeys(const std::vector<std::string>& keys);
 
-  // Waits until `utf8` is somewhere on the screen (or at a place).
+  // Waits until `utf8` is somewhere on the screen (or at a place), then
+  // until the output settles.
   bool WaitForText(std::string_view utf8, int timeoutMs = 8000);
   bool WaitForTextAt(int column, int row, std::string_view utf8, int timeoutMs = 8000);
   bool WaitUntilGone(std::string_view utf8, int timeoutMs = 8000);
+  // Waits until `condition` holds of the screen, then until output settles.
+  bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 8000);
   // Waits until no output arrives for quietMs.
   bool WaitStable(int quietMs = 200, int timeoutMs = 8000);
   // Exit status (or 128 + signal); nothing if still running after the wait.
@@ -97,6 +100,7 @@ class PtyScreen {
   bool Launch(const std::function<void()>& inChild);
   // Reads what the program wrote for at most timeoutMs; true if anything came.
   bool Pump(int timeoutMs);
+  bool Settle();
   std::vector<std::string> Environment(const std::vector<std::string>& env) const;
 
   int Rows;
