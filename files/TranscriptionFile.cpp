@@ -15,16 +15,14 @@ std::string_view Field(std::string_view line, std::size_t from, std::size_t leng
   return from < line.size() ? line.substr(from, length) : std::string_view();
 }
 
-// A catalogue line needs the floor; a record line needs strictly more.
-bool RecordFits(MemoryWatch& watch) {
+}  // namespace
+
+bool RecordFitsInMemory(MemoryWatch& watch) {
   if (!MemoryFloorHolds(watch)) return false;
   // Near the floor MemoryFloorHolds has just read the figure afresh.
   return watch.Gauge == nullptr || watch.ChecksSinceReading != 0 || watch.LastReading != MemoryFloor;
 }
 
-// Reads catalogue lines up to the ListEndLine into list, adding the keys it
-// lacks. The line read when the file ends is not taken: a section that runs
-// to the end of the file without its ListEndLine loses its last line.
 void ReadCatalogSection(LineReader& reader, Model& model, CatalogList& list, bool& skipped) {
   std::string_view line = reader.ReadLine(CatalogLineKeep);
   while (line != ListEndLine && !reader.AtEnd()) {
@@ -40,13 +38,15 @@ void ReadCatalogSection(LineReader& reader, Model& model, CatalogList& list, boo
   }
 }
 
+namespace {
+
 // Reads record lines up to the ListEndLine, handing each to add.
 template <class Add>
 void ReadRecordSection(LineReader& reader, MemoryWatch& watch, bool& skipped, Add add) {
   RecordValue value;
   std::string_view line = reader.ReadLine(RecordLineKeep);
   while (line != ListEndLine && !reader.AtEnd()) {
-    if (RecordFits(watch)) {
+    if (RecordFitsInMemory(watch)) {
       CutRecordLine(line, value);
       add(value);
     } else {

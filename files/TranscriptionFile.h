@@ -66,6 +66,17 @@ void WriteTranscriptionTo(TextSink& out, const Model& model);
 // the signature given) and the kind line given.
 bool ReadHeader(LineReader& reader, std::string_view signature, std::string_view kindLine);
 
+// Reads catalogue lines up to the ListEndLine into list (not cleared first),
+// adding each line whose key the list lacks while the memory floor holds;
+// skipped is set when a line was left out for memory. The line read when the
+// file ends is not taken: a section that runs to the end of the file without
+// its ListEndLine loses its last line.
+void ReadCatalogSection(LineReader& reader, Model& model, CatalogList& list, bool& skipped);
+
+// A record line is taken only while strictly more than MemoryFloor bytes are
+// free (a catalogue line needs MemoryFloor).
+bool RecordFitsInMemory(MemoryWatch& watch);
+
 // Cuts a record line into its fields: the time, the three codes, the three
 // subjects and the observation (cut to 231). A short line gives short or
 // empty fields.

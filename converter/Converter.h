@@ -1,0 +1,17 @@
+#pragma once
+// cnv1to2: converts a version-1 transcription file into the current format.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/Memory.h"
+
+namespace valdo {
+
+// Runs the conversion for the command-line arguments (without the program's
+// own name): exactly the input file and the output file, as the system names
+// them. Progress and error texts go to console. The result is the exit
+// status, 0 in every case.
+int RunConverter(const std::vector<std::string>& arguments, std::ostream& console, MemoryGauge& memory);
+
+}  // namespace valdo

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "converter/Converter.h"
+#include "converter/Version1File.h"
+#include "platform/Memory.h"
+
+namespace valdo {
+namespace {
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+const std::string Banner =
+    "Utilidad de conversion de ficheros de VALDOMERICUS v1.x a VALDOMERICUS v2.x\n"
+    "#{VALDOMERICUS ver. 2.0.}#\n\n";
+const std::string Success =
+    "Leyendo fichero origen  Codigos.  Sujetos. Transcripcion.\n"
+    "Escribiendo fichero destino Codigos. Sujetos. Transcripcion.";
+const std::string V1Header = Lines({"#{VALDOMERICUS ver. 1.0.}#", "#{Fichero de transcipciones}#"});
+const std::string V2Header = Lines({"#{VALDOMERICUS ver. 2.0.}#", "#{Fichero de transcipciones}#"});
+
+// A version-2 record line with one pair.
+std::string V2Record(std::string time, std::string code, std::string subject, std::string observation = "") {
+  code.resize(4, ' ');
+  subject.resize(4, ' ');
+  return time + code + std::string(8, ' ') + subject + std::string(8, ' ') + observation;
+}
+
+class ConverterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/valdo-cnv-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    Dir = pattern;
+  }
+  void TearDown() override { std::system(("rm -rf '" + Dir + "'").c_str()); }
+
+  std::string Path(const std::string& name) const { return Dir + "/" + name; }
+  void Put(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+  bool Exists(const std::string& name) const { return access(Path(name).c_str(), F_OK) == 0; }
+  std::string Contents(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  // Runs the converter on a version-1 text; returns the console text.
+  std::string Convert(const std::string& input, std::uint64_t freeBytes = 1u << 30) {
+    Put("in.TRN", input);
+    std::remove(Path("out.TRN").c_str());
+    return Run({Path("in.TRN"), Path("out.TRN")}, freeBytes);
+  }
+  std::string Run(const std::vector<std::string>& arguments, std::uint64_t freeBytes = 1u << 30) {
+    FixedMemoryGauge memory(freeBytes);
+    std::ostringstream console;
+    EXPECT_EQ(RunConverter(arguments, console, memory), 0);
+    return console.str();
+  }
+
+  std::string Dir;
+};
+
+TEST_F(ConverterTest, ConvertsAWholeStudy) {
+  std::string input = V1Header + Lines({"A   Saluda", "B   Mira", "#{Fin Lista}#", "S1  Nino", "*G  S1  ",
+                                        "#{Fin Lista}#", "10000000A   S1  primero", "09000000B   S1  segundo",
+                                        "10000000A   *G  tercero", "#{Fin Lista}#", "01020304"});
+  EXPECT_EQ(Convert(input), Banner + Success);
+  EXPECT_EQ(Contents("out.TRN"),
+            V2Header + Lines({"A   Saluda", "B   Mira", "#{Fin Lista}#", "S1  Nino", "*G  S1  ", "#{Fin Lista}#",
+                              V2Record("09000000", "B", "S1", "segundo"), V2Record("10000000", "A", "*G", "tercero"),
+                              V2Record("10000000", "A", "S1", "primero"), "#{Fin Lista}#", "01020304"}));
+}
+
+TEST_F(ConverterTest, EdgeCasesOfTheInput) {
+  struct Case {
+    const char* What;
+    std::vector<std::string> Body;  // after the version-1 header
+    std::vector<std::string> Output;  // after the version-2 header
+  };
+  const std::string longObservation(300, 'o');
+  const std::vector<Case> cases = {
+      {"no clock line", {"#{Fin Lista}#", "#{Fin Lista}#", "#{Fin Lista}#"},
+       {"#{Fin Lista}#", "#{Fin Lista}#", "#{Fin Lista}#", "00000000"}},
+      {"clock of four digits", {"#{Fin Lista}#", "#{Fin Lista}#", "#{Fin Lista}#", "9305"},
+       {"#{Fin Lista}#", "#{Fin Lista}#", "#{Fin Lista}#", "93050000"}},
+      {"repeated code keeps the first", {"AB  one", "AB  two", "#{Fin Lista}#", "#{Fin Lista}#", "#{Fin Lista}#"},
+       {"AB  one", "#{Fin Lista}#", "#{Fin Lista}#", "#{Fin Lista}#", "00000000"}},
+      {"short code line", {"AB", "#{Fin Lista}#", "#{Fin Lista}#", "#{Fin Lista}#"},
+       {"AB", "#{Fin Lista}#", "#{Fin Lista}#", "#{Fin Lista}#", "00000000"}},
+      {"record of 12 characters", {"#{Fin Lista}#", "#{Fin Lista}#", "00000100A   ", "#{Fin Lista}#"},
+       {"#{Fin Lista}#", "#{Fin Lista}#", V2Record("00000100", "A", ""), "#{Fin Lista}#", "00000000"}},
+      {"observation cut to 231", {"#{Fin Lista}#", "#{Fin Lista}#", "00000100A   S   " + longObservation,
+                                  "#{Fin Lista}#"},
+       {"#{Fin Lista}#", "#{Fin Lista}#", V2Record("00000100", "A", "S", longObservation.substr(0, 231)),
+        "#{Fin Lista}#", "00000000"}},
+      {"records to the end of the file lose the last line",
+       {"#{Fin Lista}#", "#{Fin Lista}#", "00000100A   S", "00000200A   S"},
+       {"#{Fin Lista}#", "#{Fin Lista}#", V2Record("00000100", "A", "S"), "#{Fin Lista}#", "00000000"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Convert(V1Header + Lines(c.Body)), Banner + Success) << c.What;
+    EXPECT_EQ(Contents("out.TRN"), V2Header + Lines(c.Output)) << c.What;
+  }
+}
+
+TEST_F(ConverterTest, EveryFailureRow) {
+  const std::string usage =
+      Banner + "Numero inadecuado de argumentos\n La sintaxis es:  cnv1to2 fichero_entrada fichero_salida \n";
+  Put("in.TRN", V1Header + Lines({"#{Fin Lista}#", "#{Fin Lista}#", "#{Fin Lista}#"}));
+  EXPECT_EQ(Run({}), usage);
+  EXPECT_EQ(Run({Path("in.TRN")}), usage);
+  EXPECT_EQ(Run({Path("in.TRN"), Path("out.TRN"), "x"}), usage);
+  EXPECT_FALSE(Exists("out.TRN"));
+
+  EXPECT_EQ(Run({Path("missing.TRN"), Path("out.TRN")}),
+            Banner + "Leyendo fichero origen\nError de apertura de fichero original\n");
+  EXPECT_FALSE(Exists("out.TRN"));
+
+  const std::string notV1 = Banner + "Leyendo fichero origen\nEl fichero origen no fue generado con VALDOMERICUS v1.x\n";
+  EXPECT_EQ(Convert(V2Header + Lines({"#{Fin Lista}#"})), notV1);
+  EXPECT_EQ(Convert(""), notV1);
+  EXPECT_EQ(Convert(Lines({"#{VALDOMERICUS ver. 1.0.}#"})), notV1);
+  EXPECT_FALSE(Exists("out.TRN"));
+
+  Put("in.TRN", V1Header + Lines({"#{Fin Lista}#", "#{Fin Lista}#", "#{Fin Lista}#"}));
+  EXPECT_EQ(Run({Path("in.TRN"), Path("no/such/out.TRN")}),
+            Banner + "Leyendo fichero origen  Codigos.  Sujetos. Transcripcion.\n"
+                     "Escribiendo fichero destinoError abriendo el fichero destino\n");
+}
+
+TEST_F(ConverterTest, MemoryBelowTheFloorLeavesRecordsOutAndGoesOn) {
+  std::string input = V1Header + Lines({"A   a", "#{Fin Lista}#", "S   s", "#{Fin Lista}#", "00000100A   S",
+                                        "#{Fin Lista}#", "00000200"});
+  // At exactly the floor catalogue lines still fit; records need more.
+  EXPECT_EQ(Convert(input, 4100),
+            Banner + "Leyendo fichero origen  Codigos.  Sujetos. Transcripcion."
+                     "No hay memoria suficiente para trabajar con tranquilidad\n\n"
+                     "Escribiendo fichero destino Codigos. Sujetos. Transcripcion.");
+  EXPECT_EQ(Contents("out.TRN"), V2Header + Lines({"A   a", "#{Fin Lista}#", "S   s", "#{Fin Lista}#",
+                                                   "#{Fin Lista}#", "00000200"}));
+}
+
+TEST_F(ConverterTest, OutputOverTheInputIsSafe) {
+  Put("same.TRN", V1Header + Lines({"A   a", "#{Fin Lista}#", "#{Fin Lista}#", "00000100A   S", "#{Fin Lista}#"}));
+  EXPECT_EQ(Run({Path("same.TRN"), Path("same.TRN")}), Banner + Success);
+  EXPECT_EQ(Contents("same.TRN"), V2Header + Lines({"A   a", "#{Fin Lista}#", "#{Fin Lista}#",
+                                                    V2Record("00000100", "A", "S"), "#{Fin Lista}#", "00000000"}));
+}
+
+TEST_F(ConverterTest, ProgramExitsWithZeroEvenOnFailure) {
+  std::string program = std::string(VALDO_BINARY_DIR) + "/cnv1to2";
+  std::string command = "'" + program + "' '" + Path("missing.TRN") + "' '" + Path("out.TRN") + "'";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[256];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(output, Banner + "Leyendo fichero origen\nError de apertura de fichero original\n");
+}
+
+}  // namespace
+}  // namespace valdo
