@@ -307,14 +307,19 @@ TerminalConsole::TerminalConsole(const ScreenGrid& grid) : S(std::make_unique<St
   EnsureUtf8Locale();
   Restore.HaveOriginal = tcgetattr(STDIN_FILENO, &Restore.Original) == 0;
   int wake[2];
-  if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("valdo: no pipe for the terminal");
+  if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the terminal");
   S->WakeRead = wake[0];
   S->WakeWrite = wake[1];
   Restore.WakeWrite = wake[1];
   // Before newterm, so that ncurses keeps its own handlers out.
   InstallHandlers();
   S->Screen = newterm(nullptr, stdout, stdin);
-  if (S->Screen == nullptr) throw std::runtime_error("valdo: this terminal (TERM) cannot be used");
+  if (S->Screen == nullptr) {
+    Restore.WakeWrite = -1;
+    close(S->WakeRead);
+    close(S->WakeWrite);
+    throw std::runtime_error("this terminal (TERM) cannot be used");
+  }
   S->Open = true;
   S->CursorStyle = Capability("Ss");
   S->SetUpRestoreSequence();

@@ -17,7 +17,8 @@ namespace valdo {
 class TerminalConsole : public Console {
  public:
   // Paints `grid` (which must outlive the console) whenever keys are read or
-  // polled, or on Refresh.
+  // polled, or on Refresh. Throws std::runtime_error when the terminal named
+  // by TERM cannot be used; the terminal is then left as it was.
   explicit TerminalConsole(const ScreenGrid& grid);
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;

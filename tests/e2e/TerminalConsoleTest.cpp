@@ -5,6 +5,7 @@
 #include <vterm.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "e2e/PtyScreen.h"
@@ -133,20 +134,46 @@ TEST(TerminalConsole, SmallTerminalShowsANoticeUntilResized) {
   PtyScreen pty;
   ASSERT_TRUE(pty.StartFunction(EchoKeys));
   ASSERT_TRUE(pty.WaitForTextAt(80, 25, "Z"));
+  pty.SendKeys({"a"});
+  ASSERT_TRUE(pty.WaitForTextAt(1, 2, "97 "));
+
+  // A resize repaints at once, while the program waits for a key.
   pty.Resize(20, 70);
-  pty.SendKeys({"a"});  // the backend repaints when it next waits for a key
   ASSERT_TRUE(pty.WaitForText("80 x 25")) << pty.ScreenText();
   EXPECT_EQ(pty.ScreenText().find("►A▒"), std::string::npos);
+  EXPECT_FALSE(pty.CursorVisible());
 
   pty.Resize(30, 100);
-  pty.SendKeys({"b"});
   ASSERT_TRUE(pty.WaitForTextAt(80, 25, "Z")) << pty.ScreenText();
   EXPECT_EQ(pty.Text(1, 1, 5), "►A▒XR");
-  EXPECT_EQ(pty.Text(1, 2, 6), "97 98 ");
+  EXPECT_EQ(pty.Text(1, 2, 3), "97 ");
   EXPECT_EQ(pty.ScreenText().find("80 x 25"), std::string::npos);
   EXPECT_EQ(pty.Text(81, 1, 20), std::string(20, ' '));
+  EXPECT_EQ(pty.Text(1, 26, 20), std::string(20, ' '));
+  EXPECT_TRUE(pty.CursorVisible());
+
+  pty.SendKeys({"b"});  // keys still arrive after all that
+  ASSERT_TRUE(pty.WaitForTextAt(1, 2, "97 98 "));
   pty.SendKeys({"q"});
   EXPECT_EQ(pty.WaitExit(), 7);
+}
+
+TEST(TerminalConsole, UnknownTerminalIsReportedAndLeavesTheLineAlone) {
+  PtyScreen pty;
+  ASSERT_TRUE(pty.StartFunction(
+      [] {
+        ScreenGrid grid;
+        try {
+          TerminalConsole console(grid);
+        } catch (const std::runtime_error&) {
+          return 5;
+        }
+        return 0;
+      },
+      {"TERM=no-such-terminal"}));
+  EXPECT_EQ(pty.WaitExit(), 5);
+  termios now = pty.LineSettings();
+  EXPECT_EQ(now.c_lflag & (ICANON | ECHO | ISIG), pty.InitialLineSettings().c_lflag & (ICANON | ECHO | ISIG));
 }
 
 TEST(TerminalConsole, TerminalGivenBackOnSignalsAndExit) {
