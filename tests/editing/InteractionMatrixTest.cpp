@@ -1,0 +1,182 @@
+#include "editing/InteractionMatrix.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "editing/EditingFixture.h"
+#include "editing/InteractionMatrixCommands.h"
+
+namespace valdo::test {
+namespace {
+
+using namespace std::string_literals;
+
+struct Snapshot {
+  std::vector<std::string> Codes, Subjects, Records;
+  bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take(const Model& m) {
+  Snapshot s;
+  for (const CatalogEntry* e = First(m.Codes); e; e = Next(e)) s.Codes.push_back(e->Key().Str() + "|" + e->Description);
+  for (const CatalogEntry* e = First(m.Subjects); e; e = Next(e))
+    s.Subjects.push_back(e->Key().Str() + "|" + e->Description);
+  for (const TranscriptRecord* r = First(m.Transcript); r; r = Next(r))
+    s.Records.push_back(r->Time().Str() + "|" + r->Code1.Str() + r->Code2.Str() + r->Code3.Str() + "|" +
+                        r->Subject1.Str() + r->Subject2.Str() + r->Subject3.Str() + "|" + r->Observation);
+  return s;
+}
+
+void NoRefusal() { ADD_FAILURE() << "memory refused"; }
+
+TEST(InteractionMatrix, CombinesCodesAndSubjectsByPosition) {
+  EditorApp t;
+  for (const char* key : {"X1  ", "A   ", "X3  ", "X4  ", "B   "}) t.Code(key);
+  for (const char* key : {"S1  ", "X   ", "S2  "}) t.Subject(key);
+  t.Record("00000100", "A   ", "S1  ", "antes");
+  TranscriptRecord* source = t.Record("00000200", "A   ", "S1  ", "mirada", "B   ", "S2  ");
+  t.Record("00000200", "X1  ", "S1  ", "igual");  // same time, in front of the source
+  t.Record("00000300", "A   ", "S1  ", "un código", "", "S2  ");
+  t.Record("00000400", "X1  ", "S1  ", "dos códigos", "X3  ", "");
+  t.M.TranscriptionModified = false;
+
+  CreateInteractionMatrix(t.App);
+
+  const std::string codeKey = "+25\0"s;
+  const std::string subjectKey = "+13\0"s;
+  ASSERT_EQ(CountEntries(t.M.Codes), 6u);
+  EXPECT_EQ(Last(t.M.Codes)->Key(), codeKey);
+  EXPECT_EQ(Last(t.M.Codes)->Description, "A    B        ");
+  ASSERT_EQ(CountEntries(t.M.Subjects), 4u);
+  EXPECT_EQ(Last(t.M.Subjects)->Key(), subjectKey);
+  EXPECT_EQ(Last(t.M.Subjects)->Description, "S1   S2       ");
+  ASSERT_EQ(CountRecords(t.M.Transcript), 6u);
+  const TranscriptRecord* generated = RecordAt(t.M.Transcript, 1);
+  EXPECT_EQ(generated->Time(), "00000200");
+  EXPECT_EQ(generated->Code1, codeKey);
+  EXPECT_EQ(generated->Subject1, subjectKey);
+  EXPECT_EQ(generated->Code2, "    ");
+  EXPECT_EQ(generated->Subject3, "    ");
+  EXPECT_EQ(generated->Observation, "mirada");
+  EXPECT_EQ(Next(Next(generated)), source);
+  EXPECT_TRUE(t.M.TranscriptionModified);
+  // The panels: codes and subjects to the end, the transcript from the head.
+  EXPECT_EQ(t.At(3, 10, 19), "+25 │A    B        ");
+  EXPECT_EQ(t.At(3, 23, 19), "+13 │S1   S2       ");
+  EXPECT_EQ(t.At(34, 6, 22), "00:00:02.00│+25 │+13 │");
+}
+
+TEST(InteractionMatrix, AOneLetterSecondCodeCountsAndRepeatsShareEntries) {
+  EditorApp t;
+  t.Code("A   ");
+  t.Code("B   ");
+  t.Subject("S1  ");
+  t.Subject("S2  ");
+  TranscriptRecord* r1 = t.Record("00000100", "A   ", "S1  ", "", "", "");
+  r1->Code3 = "B   ";
+  r1->Subject3 = "S2  ";
+  TranscriptRecord* r2 = t.Record("00000200", "A   ", "S1  ", "", "", "");
+  r2->Code3 = "B   ";
+  r2->Subject3 = "S2  ";
+  BuildInteractionMatrix(t.M, NoRefusal);
+  EXPECT_EQ(CountEntries(t.M.Codes), 3u);
+  EXPECT_EQ(Last(t.M.Codes)->Key(), "+1\0002"s);
+  EXPECT_EQ(Last(t.M.Codes)->Description, "A         B   ");
+  EXPECT_EQ(CountEntries(t.M.Subjects), 3u);
+  EXPECT_EQ(CountRecords(t.M.Transcript), 4u);
+}
+
+TEST(InteractionMatrix, PositionCharactersWrapModulo256) {
+  Model m;
+  for (int i = 1; i <= 210; ++i) AppendEntry(m, m.Codes, std::to_string(i), "", MemoryCheck::None);
+  AppendEntry(m, m.Codes, "9", "duplicate", MemoryCheck::None);
+  const std::pair<const char*, char> cases[] = {
+      {"1", '1'}, {"9", '9'}, {"10", ':'}, {"207", '\xFF'}, {"208", '\0'}, {"209", '\1'}, {"ZZ", '\0'}, {"    ", '\0'},
+  };
+  for (const auto& [key, expected] : cases) EXPECT_EQ(PositionCharacter(m.Codes, key), expected) << key;
+}
+
+TEST(InteractionMatrix, BuiltTwiceEqualsBuiltOnceAndRemovalRestores) {
+  std::mt19937 random(12345);
+  for (int round = 0; round < 20; ++round) {
+    Model m;
+    const int codes = 1 + static_cast<int>(random() % 12);
+    const int subjects = 1 + static_cast<int>(random() % 6);
+    for (int i = 0; i < codes; ++i) AppendEntry(m, m.Codes, "C" + std::to_string(i), "", MemoryCheck::None);
+    for (int i = 0; i < subjects; ++i) AppendEntry(m, m.Subjects, "S" + std::to_string(i), "", MemoryCheck::None);
+    auto key = [&](char prefix, int count) -> std::string {
+      const int pick = static_cast<int>(random() % (count + 2));
+      if (pick >= count) return pick == count ? "" : std::string(1, prefix) + "99";  // none, or unknown
+      return std::string(1, prefix) + std::to_string(pick);
+    };
+    for (int i = 0; i < 60; ++i) {
+      RecordValue v;
+      v.Time = "000000" + std::to_string(10 + random() % 20);
+      v.Code1 = key('C', codes);
+      v.Code2 = key('C', codes);
+      v.Code3 = key('C', codes);
+      v.Subject1 = key('S', subjects);
+      v.Subject2 = key('S', subjects);
+      v.Subject3 = key('S', subjects);
+      v.Observation = std::to_string(i);
+      InsertRecord(m, m.Transcript, v, MemoryCheck::None);
+    }
+    const Snapshot before = Take(m);
+    BuildInteractionMatrix(m, NoRefusal);
+    const Snapshot once = Take(m);
+    BuildInteractionMatrix(m, NoRefusal);
+    EXPECT_EQ(Take(m), once) << round;
+    RemoveInteractionMatrix(m);
+    EXPECT_EQ(Take(m), before) << round;
+  }
+}
+
+TEST(InteractionMatrix, DeleteRemovesEveryGeneratedKeyAndRefreshesThePanels) {
+  EditorApp t;
+  t.Code("A   ", "alfa");
+  t.Code("+12", "generado");
+  t.Subject("S1  ");
+  t.Subject("+1", "generado");
+  t.Record("00000100", "A   ", "S1  ", "queda");
+  t.Record("00000100", "A   ", "S1  ", "se va")->Subject3 = "+1  ";
+  t.Record("00000200", "+12 ", "S1  ", "se va");
+  PutText(t.App, 3, 5, "basura", 7, 0);
+  t.M.TranscriptionModified = false;
+  DeleteInteractionMatrix(t.App);
+  EXPECT_EQ(Keys(t.M.Codes), std::vector<std::string>{"A   "});
+  EXPECT_EQ(Keys(t.M.Subjects), std::vector<std::string>{"S1  "});
+  ASSERT_EQ(CountRecords(t.M.Transcript), 1u);
+  EXPECT_EQ(First(t.M.Transcript)->Observation, "queda");
+  EXPECT_TRUE(t.M.TranscriptionModified);
+  EXPECT_EQ(t.At(3, 5, 9), "A   │alfa");
+
+  // Without generated keys nothing changes, but the panels are shown again.
+  const Snapshot before = Take(t.M);
+  t.M.TranscriptionModified = false;
+  PutText(t.App, 3, 5, "basura", 7, 0);
+  DeleteInteractionMatrix(t.App);
+  EXPECT_EQ(Take(t.M), before);
+  EXPECT_FALSE(t.M.TranscriptionModified);
+  EXPECT_EQ(t.At(3, 5, 9), "A   │alfa");
+}
+
+TEST(InteractionMatrix, RecordsRefusedByTheMemoryFloorAreSkippedOneMessageEach) {
+  EditorApp t(4099);
+  t.Code("A   ");
+  t.Code("B   ");
+  t.Subject("S1  ");
+  t.Subject("S2  ");
+  t.Record("00000100", "A   ", "S1  ", "", "B   ", "S2  ");
+  t.Record("00000200", "B   ", "S2  ", "", "A   ", "S1  ");
+  t.Record("00000300", "A   ", "S1  ");
+  t.Key('x').Key('y');
+  CreateInteractionMatrix(t.App);
+  EXPECT_TRUE(t.Showed(334));
+  EXPECT_EQ(CountEntries(t.M.Codes), 2u);
+  EXPECT_EQ(CountRecords(t.M.Transcript), 3u);
+  EXPECT_TRUE(t.ScriptDone());
+}
+
+}  // namespace
+}  // namespace valdo::test
