@@ -1,8 +1,29 @@
 #include "app/Commands.h"
 
+#include <new>
+
 #include "app/Application.h"
+#include "model/MemoryFloor.h"
+#include "ui/MessageBox.h"
 
 namespace valdo {
+
+namespace {
+
+// Runs a command so that running out of memory inside it ends only the
+// command: its screen is taken back and message 334 is shown, while the model
+// keeps what its list operations completed.
+void RunGuarded(Application& app, const Command& command) {
+  const ScreenSnapshot before = SaveScreen(app);
+  try {
+    command(app);
+  } catch (const std::bad_alloc&) {
+    RestoreScreen(app, before);
+    MessageBox(app, NoMemoryMessage, true);
+  }
+}
+
+}  // namespace
 
 void SetMainCommand(CommandTable& table, int menu, int item, Command command) {
   table.Main[{menu, item}] = std::move(command);
@@ -16,8 +37,8 @@ bool RunMainCommand(Application& app, int menu, int item) {
   auto found = app.Commands.Main.find({menu, item});
   if (found == app.Commands.Main.end() || !found->second) return false;
   // A copy, so that a command may replace table entries while it runs.
-  Command command = found->second;
-  command(app);
+  const Command command = found->second;
+  RunGuarded(app, command);
   return true;
 }
 
@@ -25,8 +46,8 @@ bool RunSubMenuAction(Application& app, SubMenu subMenu, int item) {
   auto& actions = app.Commands.Actions[static_cast<int>(subMenu)];
   auto found = actions.find(item);
   if (found == actions.end() || !found->second) return false;
-  Command command = found->second;
-  command(app);
+  const Command command = found->second;
+  RunGuarded(app, command);
   return true;
 }
 
