@@ -1,0 +1,73 @@
+#pragma once
+// File command tests: an editor application (keys from a script, the screen
+// kept at every key read) working in a fresh temporary directory, which is
+// the current directory while the test runs.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "editing/EditingFixture.h"
+#include "files/TranscriptionFile.h"
+
+namespace valdo::test {
+
+class StudyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Previous = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "valdo-study-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    Root = pattern;
+    std::filesystem::current_path(Root);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(Previous);
+    std::error_code ignored;
+    std::filesystem::permissions(Root, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(Root, ignored);
+  }
+
+  // Keys typed into a field whose text is to be replaced: Del over the old
+  // text (the cursor starts on its first character), then the new text.
+  static void Retype(EditorApp& t, std::size_t oldLength, const std::string& utf8) {
+    for (std::size_t i = 0; i < oldLength; ++i) t.Keyboard.TypeExtended(keys::Del);
+    t.Text(utf8);
+  }
+
+  // A small study written to name: two codes, a subject and two records.
+  static void WriteStudy(const std::string& name, const std::string& firstCode = "SAL ") {
+    Model model;
+    AppendEntry(model, model.Codes, firstCode, "Saluda", MemoryCheck::None);
+    AppendEntry(model, model.Codes, "JUG ", "Juega", MemoryCheck::None);
+    AppendEntry(model, model.Subjects, "ANA ", "Ana", MemoryCheck::None);
+    RecordValue value;
+    value.Time = "00000150";
+    value.Code1 = firstCode;
+    value.Subject1 = "ANA ";
+    value.Observation = "hola";
+    InsertRecord(model, model.Transcript, value, MemoryCheck::None);
+    value.Time = "00001000";
+    value.Code1 = "JUG ";
+    value.Observation = "corre";
+    InsertRecord(model, model.Transcript, value, MemoryCheck::None);
+    model.ObservationClock = ClockTime{0, 0, 12, 0};
+    ASSERT_EQ(WriteTranscription(name, model), 0);
+  }
+
+  static std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void Touch(const std::string& path) { std::ofstream(path) << "x"; }
+
+  std::filesystem::path Previous;
+  std::filesystem::path Root;
+};
+
+}  // namespace valdo::test
