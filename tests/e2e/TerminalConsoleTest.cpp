@@ -2,6 +2,7 @@
 // cursor, keys, resizing and giving the terminal back.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 #include <vterm.h>
 
 #include <cstdlib>
@@ -166,7 +167,7 @@ TEST(TerminalConsole, UnknownTerminalIsReportedAndLeavesTheLineAlone) {
         try {
           TerminalConsole console(grid);
         } catch (const std::runtime_error&) {
-          return 5;
+          _exit(5);  // ncurses keeps a little memory of the failed attempt; no leak check
         }
         return 0;
       },
