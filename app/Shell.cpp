@@ -7,6 +7,7 @@
 #include "files/HelpViewer.h"
 #include "platform/CodePage.h"
 #include "platform/Keys.h"
+#include "ui/Messages.h"
 
 namespace valdo {
 
@@ -117,13 +118,14 @@ void ShowAbout(Application& app) {
       {c.AboutDetailFore, "  de valdo para investigadores que"},
       {c.AboutDetailFore, "  observan y transcriben la conducta."},
       {c.AboutDetailFore, ""},
-      {c.AboutFrameFore, "  Consultas: soporte@example.org"},
-      {c.AboutFrameFore, "  Pulse una tecla para continuar"},
   };
   for (const Line& line : lines) {
     SetTextColours(app, line.Fore, c.AboutBack);
     WriteLine(app, Cp437FromUtf8(line.Text));
   }
+  SetTextColours(app, c.AboutFrameFore, c.AboutBack);
+  WriteLine(app, "  Consultas: " + std::string(SupportContact));
+  WriteLine(app, "  Pulse una tecla para continuar");
 
   if (ReadKey(app) == keys::Extended) ReadKey(app);
   RestoreScreen(app, saved);

@@ -2,6 +2,7 @@
 // Screen primitives: every window is drawn with these. Columns 1-80 and rows
 // 1-25; nothing is ever written outside the grid (a text is cut at the last
 // cell).
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
