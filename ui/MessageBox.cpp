@@ -27,6 +27,8 @@ void DrawMessage(Application& app, int number) {
 void MessageBox(Application& app, int number, bool wait) {
   if (!wait) {
     DrawMessage(app, number);
+    // A progress note must be seen while the work runs without reading keys.
+    app.Terminal.Refresh();
     return;
   }
   const ScreenSnapshot snapshot = SaveScreen(app);
