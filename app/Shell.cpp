@@ -27,6 +27,7 @@ void StartUp(Application& app, bool monochrome) {
   RegisterAllCommands(app.Commands);
   app.Model.ObservationClock = ClockTime{};
   DrawMainScreen(app);
+  ShowFreeMemory(app);
 
   ShowAbout(app);
 

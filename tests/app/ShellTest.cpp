@@ -80,6 +80,7 @@ TEST(Shell, AboutBoxCoversTheMainScreenUntilAKey) {
   EXPECT_EQ(t.Attr(64, 6), Attribute(8, 0));
   EXPECT_EQ(t.Attr(40, 24), Attribute(8, 0));
   EXPECT_EQ(t.Grid.Cursor, CursorShape::Hidden);
+  EXPECT_EQ(t.At(35, 1, 19), "123456 Bytes Libres");
   // Its notice follows in the other About colours.
   bool notice = false, detail = false;
   for (int row = 7; row <= 22; ++row) {
