@@ -1,4 +1,5 @@
 #include <initializer_list>
+#include <string>
 
 #include "app/Application.h"
 #include "app/Shell.h"
@@ -9,9 +10,9 @@ namespace valdo {
 namespace {
 
 void Define(MenuBar& bar, int menu, const char* title, int column, int row,
-            std::initializer_list<const char*> items) {
+            std::initializer_list<std::string> items) {
   AddMenu(bar, menu, Cp437FromUtf8(title), static_cast<int>(items.size()), column, row);
-  for (const char* item : items) AddMenuItem(bar, menu, Cp437FromUtf8(item));
+  for (const std::string& item : items) AddMenuItem(bar, menu, Cp437FromUtf8(item));
 }
 
 MenuBar& Bar(Application& app, SubMenu subMenu) {
@@ -41,17 +42,16 @@ void BuildMenuBars(Application& app) {
   Define(Bar(app, SubMenu::Transcription), 1, " Trascripción  ► ", 15, 5,
          {" Empezar       ", " Set Time      ", " Ver/Modificar ", " Borrar        ",
           " Añadir        ", " Cargar        "});
-  const std::string separator = " " + Replicate('\xC4', 36) + " ";
+  std::string separator = " ";
+  for (int i = 0; i < 36; ++i) separator += "─";
+  separator += " ";
   Define(Bar(app, SubMenu::Statistics), 1, " Estadísticas       ► ", 25, 3,
          {" Análisis de Frecuencias              ", " Análisis Estadístico                 ",
           " Exportar Frecuencias Hoja de Cálculo ", " t de Student Muestras Independientes ",
           " t de Student Muestras Dependientes   ", " Fiabilidad InterJueces               ",
-          " Coeficiente de correlación PHI       ", " Indice Kappa                         "});
-  MenuBar& statistics = Bar(app, SubMenu::Statistics);
-  statistics.Menus[0].ItemCount = 11;
-  AddMenuItem(statistics, 1, separator);
-  AddMenuItem(statistics, 1, " Crear matriz de interaccion          ");
-  AddMenuItem(statistics, 1, " Borrar matriz de interaccion         ");
+          " Coeficiente de correlación PHI       ", " Indice Kappa                         ",
+          separator, " Crear matriz de interaccion          ",
+          " Borrar matriz de interaccion         "});
   Define(Bar(app, SubMenu::SubjectCharts), 1, " Gráficos sujetos   ► ", 25, 4,
          {" De Barras ", " Circular  "});
   Define(Bar(app, SubMenu::CodeCharts), 1, " Gráficos codigos   ► ", 25, 5,
