@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "files/PartitionFile.h"
+#include "files/TranscriptionFile.h"
+
+namespace valdo {
+namespace {
+
+const std::string Examples = std::string(VALDO_TEST_DATA_DIR) + "/../../examples/";
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The shipped studies read without a message and are written back byte for
+// byte: they are in the exact format and in canonical order.
+TEST(Examples, StudiesOpenAndSaveBackUnchanged) {
+  for (const char* name : {"RECREO.TRN", "HABLA.TRN"}) {
+    const std::string path = Examples + name;
+    Model model;
+    ASSERT_EQ(ReadTranscription(path, model), 0) << name;
+    EXPECT_GE(CountEntries(model.Codes), 6u) << name;
+    EXPECT_GE(CountRecords(model.Transcript), 24u) << name;
+    bool group = false, pairs = false;
+    for (const CatalogEntry* e = First(model.Subjects); e; e = Next(e)) {
+      if (!IsGroupKey(e->Key().View())) continue;
+      group = true;
+      EXPECT_EQ(ValidateGroup(model.Subjects, e->Description), 0) << name << " " << e->Key().Str();
+    }
+    for (const TranscriptRecord* r = First(model.Transcript); r; r = Next(r)) pairs |= !IsNoKey(r->Code2.View());
+    EXPECT_TRUE(group) << name;
+    EXPECT_TRUE(pairs) << name;
+    std::string written;
+    TextSink sink(written);
+    WriteTranscriptionTo(sink, model);
+    EXPECT_EQ(written, Bytes(path)) << name;
+  }
+}
+
+TEST(Examples, PartitionFileOpensAndSavesBackUnchanged) {
+  const std::string path = Examples + "HABLA.PRT";
+  Model model;
+  ASSERT_EQ(ReadPartitions(path, model), 0);
+  EXPECT_GE(CountPartitions(model.Partitions), 15u);
+  std::string written;
+  TextSink sink(written);
+  WritePartitionsTo(sink, model);
+  EXPECT_EQ(written, Bytes(path));
+}
+
+}  // namespace
+}  // namespace valdo

@@ -1,0 +1,401 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Shell.h"
+#include "files/FileCommands.h"
+#include "files/FileMarkers.h"
+#include "files/PartitionFile.h"
+#include "files/StudyFixture.h"
+
+namespace valdo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::EditorApp;
+using test::TextAt;
+
+class FileCommands : public test::StudyTest {
+ protected:
+  // An application whose transcription holds unsaved work: the code MIO.
+  static void Modified(EditorApp& t) {
+    t.Code("MIO ", "sin grabar");
+    ASSERT_TRUE(t.M.TranscriptionModified);
+  }
+  static bool HasCode(EditorApp& t, const char* key) { return FindEntry(t.M.Codes, key) != nullptr; }
+};
+
+TEST_F(FileCommands, OpenAsksFirstAndEachAnswerDoesWhatItSays) {
+  WriteStudy("ENSAYO.TRN");
+  {  // Esc: no dialog, nothing replaced.
+    EditorApp t;
+    Modified(t);
+    t.Esc();
+    OpenFileDialog(t.App, 1);
+    EXPECT_TRUE(t.ScriptDone());
+    EXPECT_TRUE(t.Showed(321));
+    EXPECT_TRUE(HasCode(t, "MIO "));
+    EXPECT_TRUE(t.M.TranscriptionModified);
+  }
+  {  // N: the unsaved work is dropped and the chosen study loaded.
+    EditorApp t;
+    Modified(t);
+    t.Key('n').Tab().Enter();
+    OpenFileDialog(t.App, 1);
+    EXPECT_TRUE(t.ScriptDone());
+    EXPECT_FALSE(HasCode(t, "MIO "));
+    EXPECT_TRUE(HasCode(t, "SAL "));
+    EXPECT_EQ(t.App.TranscriptionFileName, "ENSAYO.TRN");
+    EXPECT_FALSE(t.M.TranscriptionModified);
+  }
+  {  // S with a name: saved, then the dialog.
+    EditorApp t;
+    Modified(t);
+    t.App.TranscriptionFileName = "mio.trn";
+    t.Key('S').Tab().Down().Enter();
+    OpenFileDialog(t.App, 1);
+    EXPECT_TRUE(t.ScriptDone());
+    EXPECT_EQ(t.App.TranscriptionFileName, "mio.trn");
+    Model saved;
+    ASSERT_EQ(ReadTranscription("mio.trn", saved), 0);
+    EXPECT_NE(FindEntry(saved.Codes, "MIO "), nullptr);
+  }
+}
+
+TEST_F(FileCommands, SaveThatDoesNotCompleteStopsTheCommandThatAsked) {
+  WriteStudy("ENSAYO.TRN");
+  {  // "S" on NoName.TRN opens Save-As; leaving it without writing stops Open.
+    EditorApp t;
+    Modified(t);
+    t.Key('s').Esc();
+    OpenFileDialog(t.App, 1);
+    EXPECT_TRUE(t.ScriptDone());
+    EXPECT_TRUE(t.Saw(33, 7, " Grabar Como "));
+    EXPECT_FALSE(t.Saw(33, 7, " Abrir Archivo "));
+    EXPECT_TRUE(HasCode(t, "MIO "));
+    EXPECT_TRUE(t.M.TranscriptionModified);
+  }
+  {  // A write that fails (no such directory) stops New.
+    EditorApp t;
+    Modified(t);
+    t.App.TranscriptionFileName = "falta/mio.trn";
+    t.Key('S').Key('x');
+    NewTranscription(t.App);
+    EXPECT_TRUE(t.ScriptDone());
+    EXPECT_TRUE(t.Showed(2));
+    EXPECT_TRUE(HasCode(t, "MIO "));
+    EXPECT_EQ(t.App.TranscriptionFileName, "falta/mio.trn");
+    EXPECT_TRUE(t.M.TranscriptionModified);
+  }
+  {  // The same for the partitions before kind 4 replaces them.
+    EditorApp t;
+    InsertPartition(t.M, t.M.Partitions, "casa", "N", MemoryCheck::None);
+    t.App.PartitionFileName = "falta/mio.prt";
+    t.Key('S').Key('x');
+    OpenFileDialog(t.App, 4);
+    EXPECT_TRUE(t.ScriptDone());
+    EXPECT_TRUE(t.Showed(340));
+    EXPECT_EQ(CountPartitions(t.M.Partitions), 1u);
+    EXPECT_TRUE(t.M.PartitionsModified);
+  }
+}
+
+TEST_F(FileCommands, NewAsksOnlyAboutUnsavedWork) {
+  WriteStudy("ENSAYO.TRN");
+  EditorApp t;
+  ASSERT_TRUE(OpenTranscriptionFile(t.App, "ENSAYO.TRN"));
+  InsertPartition(t.M, t.M.Partitions, "casa", "N", MemoryCheck::None);
+  NewTranscription(t.App);  // nothing unsaved: no question, no key
+  EXPECT_EQ(CountEntries(t.M.Codes), 0u);
+  EXPECT_EQ(CountRecords(t.M.Transcript), 0u);
+  EXPECT_EQ(t.M.ObservationClock, ClockTime{});
+  EXPECT_EQ(t.App.TranscriptionFileName, "NoName.TRN");
+  EXPECT_EQ(CountPartitions(t.M.Partitions), 1u) << "partitions are not touched";
+  EXPECT_EQ(t.At(3, 5, 27), std::string(27, ' '));
+  EXPECT_EQ(t.At(60, 1, 11), "00:00:00.00");
+
+  Modified(t);
+  t.Esc();
+  NewTranscription(t.App);
+  EXPECT_TRUE(HasCode(t, "MIO "));
+  t.Key('N');
+  NewTranscription(t.App);
+  EXPECT_FALSE(HasCode(t, "MIO "));
+  EXPECT_FALSE(t.M.TranscriptionModified);
+  EXPECT_TRUE(t.ScriptDone());
+}
+
+TEST_F(FileCommands, SecondFileKindsRecordTheNameOnly) {
+  WriteStudy("JUEZ2.TRN");
+  EditorApp t;
+  Modified(t);
+  t.Key('n').Tab().Enter();
+  OpenFileDialog(t.App, 8);  // asks before, though it loads nothing
+  EXPECT_TRUE(t.Showed(321));
+  EXPECT_TRUE(t.Saw(27, 7, " Fichero del segundo juez "));
+  EXPECT_EQ(t.App.SecondFileName, "JUEZ2.TRN");
+  EXPECT_TRUE(HasCode(t, "MIO "));
+  EXPECT_EQ(t.App.TranscriptionFileName, "NoName.TRN");
+
+  EditorApp u;
+  Modified(u);
+  u.Tab().Enter();
+  OpenFileDialog(u.App, 11);  // asks nothing
+  EXPECT_TRUE(u.ScriptDone());
+  EXPECT_FALSE(u.Showed(321));
+  EXPECT_TRUE(u.Saw(27, 7, " Segundo fichero para Kappa "));
+  EXPECT_EQ(u.App.SecondFileName, "JUEZ2.TRN");
+  EXPECT_TRUE(u.M.TranscriptionModified);
+
+  EditorApp v;
+  Modified(v);
+  v.Esc();
+  OpenFileDialog(v.App, 10);
+  EXPECT_TRUE(v.Showed(321));
+  EXPECT_TRUE(v.ScriptDone());
+}
+
+TEST_F(FileCommands, SaveOnNoNameOpensSaveAsWhileAnyOtherNameWritesDirectly) {
+  EditorApp t;
+  Modified(t);
+  Retype(t, 10, "nuevo.trn");
+  t.Enter();
+  EXPECT_TRUE(SaveTranscription(t.App));
+  EXPECT_TRUE(t.ScriptDone());
+  EXPECT_EQ(t.App.TranscriptionFileName, "nuevo.trn");
+  EXPECT_FALSE(t.M.TranscriptionModified);
+  std::string expected;
+  TextSink sink(expected);
+  WriteTranscriptionTo(sink, t.M);
+  EXPECT_EQ(Bytes("nuevo.trn"), expected);
+  EXPECT_EQ(t.At(78 - 8, 2, 9), "nuevo.trn");
+
+  EditorApp u;
+  Modified(u);
+  u.App.TranscriptionFileName = "noname.trn";  // the comparison is exact
+  EXPECT_TRUE(SaveTranscription(u.App));
+  EXPECT_TRUE(fs::exists("noname.trn"));
+}
+
+TEST_F(FileCommands, DeclinedSaveAsPutsTheNameBackAndKeepsTheMark) {
+  WriteStudy("ENSAYO.TRN");
+  const std::string before = Bytes("ENSAYO.TRN");
+  EditorApp t;
+  Modified(t);
+  t.App.TranscriptionFileName = "mio.trn";
+  Retype(t, 7, "ENSAYO.TRN");
+  t.Enter().Key('n');  // message 315 answered N
+  EXPECT_FALSE(SaveTranscriptionAs(t.App));
+  EXPECT_TRUE(t.ScriptDone());
+  EXPECT_TRUE(t.Showed(315));
+  EXPECT_EQ(t.App.TranscriptionFileName, "mio.trn");
+  EXPECT_TRUE(t.M.TranscriptionModified);
+  EXPECT_EQ(Bytes("ENSAYO.TRN"), before);
+  EXPECT_FALSE(fs::exists("mio.trn"));
+
+  // Answered S, the file is replaced.
+  Retype(t, 7, "ENSAYO.TRN");
+  t.Enter().Key('s');
+  EXPECT_TRUE(SaveTranscriptionAs(t.App));
+  EXPECT_EQ(t.App.TranscriptionFileName, "ENSAYO.TRN");
+  EXPECT_FALSE(t.M.TranscriptionModified);
+  EXPECT_NE(Bytes("ENSAYO.TRN"), before);
+}
+
+TEST_F(FileCommands, EscInSaveAsKeepsTheTypedNameForTheNextSave) {
+  EditorApp t;
+  Modified(t);
+  Retype(t, 10, "tecleado.trn");
+  t.Esc();
+  EXPECT_FALSE(SaveTranscriptionAs(t.App));
+  EXPECT_FALSE(fs::exists("tecleado.trn"));
+  EXPECT_EQ(t.App.TranscriptionFileName, "tecleado.trn");
+  EXPECT_EQ(t.At(78 - 11, 2, 12), "tecleado.trn");
+  EXPECT_TRUE(t.M.TranscriptionModified);
+  EXPECT_TRUE(SaveTranscription(t.App));
+  EXPECT_TRUE(fs::exists("tecleado.trn"));
+}
+
+TEST_F(FileCommands, PartitionFileNamesFollowTheTranscription) {
+  fs::create_directory("obs");
+  WriteStudy("obs/ENSAYO.TRN");
+  EditorApp t;
+  Retype(t, 5, "obs/*.TRN");
+  t.Enter().Enter();
+  OpenFileDialog(t.App, 1);
+  NewPartitions(t.App);
+  EXPECT_EQ(t.App.PartitionFileName, "ENSAYO.PRT");
+
+  EditorApp u;
+  NewPartitions(u.App);
+  EXPECT_EQ(u.App.PartitionFileName, "NoName.PRT");
+  InsertPartition(u.M, u.M.Partitions, "perro", "N", MemoryCheck::None);
+  Retype(u, 10, "animales.prt");
+  u.Enter();
+  EXPECT_TRUE(SavePartitions(u.App));
+  EXPECT_TRUE(u.Saw(27, 7, " Grabar Particiones Como "));
+  EXPECT_EQ(u.App.PartitionFileName, "animales.prt");
+  EXPECT_FALSE(u.M.PartitionsModified);
+  EXPECT_TRUE(fs::exists(Root / "obs" / "animales.prt"));
+
+  // Kind 4 reads it back.
+  EditorApp v;
+  v.Tab().Enter();
+  OpenFileDialog(v.App, 4);
+  EXPECT_EQ(v.App.PartitionFileName, "animales.prt");
+  EXPECT_EQ(First(v.M.Partitions)->Text(), "perro");
+  EXPECT_FALSE(v.M.PartitionsModified);
+}
+
+TEST_F(FileCommands, OpenThenSaveGivesTheSameBytes) {
+  const std::string canonical = std::string(SignatureLine) + "\r\n" + std::string(TranscriptionKindLine) +
+                                "\r\n"
+                                "SAL Saluda a un compa\xA4" "ero\r\n"
+                                "JUG Juega con otros\r\n"
+                                "#{Fin Lista}#\r\n"
+                                "ANA Ana, 4 a\xA4os\r\n"
+                                "LUIS\r\n"
+                                "*G1 ANA  LUIS\r\n"
+                                "#{Fin Lista}#\r\n"
+                                "00000150SAL JUG     ANA LUIS    hola\r\n"
+                                "00001000JUG         *G1         \r\n"
+                                "00001000SAL         ANA         mismo tiempo\r\n"
+                                "#{Fin Lista}#\r\n"
+                                "00001200\r\n";
+  std::ofstream("ESTUDIO.TRN", std::ios::binary) << canonical;
+  EditorApp t;
+  t.Tab().Enter();
+  OpenFileDialog(t.App, 1);
+  EXPECT_EQ(CountRecords(t.M.Transcript), 3u);
+  fs::rename("ESTUDIO.TRN", "antes.trn");
+  EXPECT_TRUE(SaveTranscription(t.App));
+  // Records of equal time come back in the opposite order (each insertion
+  // goes in front of its equal times).
+  std::string expected = canonical;
+  const std::string a = "00001000JUG         *G1         \r\n";
+  const std::string b = "00001000SAL         ANA         mismo tiempo\r\n";
+  expected.replace(expected.find(a + b), a.size() + b.size(), b + a);
+  EXPECT_EQ(Bytes("ESTUDIO.TRN"), expected);
+}
+
+TEST_F(FileCommands, MergesKeepExistingEntries) {
+  WriteStudy("OTRO.TRN");
+  EditorApp t;
+  t.Code("SAL ", "Mi descripción");
+  t.Subject("PEPE", "Pepe");
+  t.Record("00000100", "SAL ", "PEPE", "mío"_cp);
+  t.M.TranscriptionModified = false;
+  t.Tab().Enter();
+  OpenFileDialog(t.App, 2);
+  EXPECT_TRUE(t.Saw(32, 7, " Cargar Códigos "));
+  EXPECT_EQ(test::Keys(t.M.Codes), (std::vector<std::string>{"SAL ", "JUG "}));
+  EXPECT_EQ(FindEntry(t.M.Codes, "SAL ")->Description, "Mi descripción");
+  EXPECT_EQ(test::Keys(t.M.Subjects), (std::vector<std::string>{"PEPE"}));
+  EXPECT_TRUE(t.M.TranscriptionModified);
+
+  t.Tab().Enter();
+  OpenFileDialog(t.App, 3);
+  EXPECT_EQ(test::Keys(t.M.Subjects), (std::vector<std::string>{"PEPE", "ANA "}));
+
+  t.Tab().Enter();
+  OpenFileDialog(t.App, 9);
+  std::string frame;
+  for (int i = 0; i < 41; ++i) frame += "─";
+  EXPECT_TRUE(t.Saw(21, 7, frame)) << "kind 9 has no title: the top frame is whole";
+  EXPECT_EQ(CountRecords(t.M.Transcript), 3u);
+  EXPECT_EQ(t.At(34, 5, 25), "00:00:01.00│SAL │PEPE│mío");
+  EXPECT_EQ(t.App.TranscriptionFileName, "NoName.TRN");
+  EXPECT_TRUE(t.ScriptDone());
+}
+
+TEST_F(FileCommands, FailedOpenKeepsTheNameAndTheMark) {
+  std::ofstream("ajeno.trn") << "no es una transcripcion\r\n";
+  fs::create_directory("carpeta.trn");
+  EditorApp t;
+  Modified(t);
+  t.App.TranscriptionFileName = "mio.trn";
+  t.Key('x');
+  EXPECT_FALSE(OpenTranscriptionFile(t.App, "ajeno.trn"));
+  EXPECT_TRUE(t.Showed(320));
+  t.Key('x');
+  EXPECT_FALSE(OpenTranscriptionFile(t.App, "carpeta.trn"));
+  EXPECT_TRUE(t.Showed(5));
+  EXPECT_EQ(t.App.TranscriptionFileName, "mio.trn");
+  EXPECT_TRUE(t.M.TranscriptionModified);
+  EXPECT_TRUE(HasCode(t, "MIO "));
+
+  t.Key('x');
+  EXPECT_FALSE(OpenPartitionFile(t.App, "ajeno.trn"));
+  EXPECT_TRUE(t.Showed(341));
+  EXPECT_EQ(t.App.PartitionFileName, "NoName.PRT");
+}
+
+class Exit : public test::StudyTest {
+ protected:
+  // Both files modified, with names of their own.
+  static void BothModified(EditorApp& t, const std::string& transcription = "t.trn",
+                           const std::string& partitions = "p.prt") {
+    RegisterStudyFileCommands(t.App.Commands);
+    t.Code("MIO ", "sin grabar");
+    InsertPartition(t.M, t.M.Partitions, "casa", "N", MemoryCheck::None);
+    t.App.TranscriptionFileName = transcription;
+    t.App.PartitionFileName = partitions;
+  }
+};
+
+TEST_F(Exit, AnswersToBothQuestions) {
+  struct Case {
+    const char* Keys;
+    const char* Transcription;
+    const char* Partitions;
+    bool Ends;
+    bool TranscriptionSaved;
+    bool PartitionsSaved;
+  };
+  const Case cases[] = {
+      {"SS", "t.trn", "p.prt", true, true, true},
+      {"S\x1b", "t.trn", "p.prt", false, true, false},
+      {"\x1b", "t.trn", "p.prt", false, false, false},
+      {"nn", "t.trn", "p.prt", true, false, false},
+      {"Nn", "t.trn", "p.prt", true, false, false},
+      {"Sx", "falta/t.trn", "p.prt", false, false, false},   // failed transcription save
+      {"nSx", "t.trn", "falta/p.prt", false, false, false},  // failed partition save
+  };
+  for (const Case& c : cases) {
+    EditorApp t;
+    BothModified(t, c.Transcription, c.Partitions);
+    t.Text(c.Keys);
+    ExitProgram(t.App);
+    EXPECT_TRUE(t.ScriptDone()) << c.Keys;
+    EXPECT_EQ(t.App.ExitRequested, c.Ends) << c.Keys;
+    EXPECT_EQ(fs::exists(c.Transcription), c.TranscriptionSaved) << c.Keys;
+    EXPECT_EQ(fs::exists(c.Partitions), c.PartitionsSaved) << c.Keys;
+    EXPECT_TRUE(t.Showed(335)) << c.Keys;
+    fs::remove("t.trn");
+    fs::remove("p.prt");
+  }
+}
+
+TEST_F(Exit, NothingModifiedEndsAtOnce) {
+  EditorApp t;
+  ExitProgram(t.App);
+  EXPECT_TRUE(t.App.ExitRequested);
+  EXPECT_EQ(t.App.ExitCode, 0);
+  EXPECT_EQ(t.Keyboard.Reads, 0);
+  EXPECT_EQ(t.At(1, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(t.Grid.Cursor, CursorShape::Underline);
+}
+
+TEST_F(Exit, PartitionsOnNoNameGoThroughSaveAs) {
+  EditorApp t;
+  BothModified(t, "t.trn", "NoName.PRT");
+  t.Text("nS");
+  t.Esc();  // leaves Save-As without writing: the program stays
+  ExitProgram(t.App);
+  EXPECT_TRUE(t.ScriptDone());
+  EXPECT_FALSE(t.App.ExitRequested);
+  EXPECT_TRUE(t.M.PartitionsModified);
+}
+
+}  // namespace
+}  // namespace valdo
