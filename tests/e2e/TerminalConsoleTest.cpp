@@ -131,6 +131,41 @@ TEST(TerminalConsole, DecodesKeysAsATerminalSendsThem) {
   EXPECT_EQ(pty.WaitExit(), 7);
 }
 
+// Child: polls the keyboard without blocking, counting the polls on row 3,
+// and writes every key it reads on row 2 until it reads 'q'.
+int PollKeys() {
+  ScreenGrid grid = SampleGrid();
+  TerminalConsole console(grid);
+  std::string line;
+  for (long polls = 1;; ++polls) {
+    if (console.KeyWaiting()) {
+      int key = console.ReadKey();
+      if (key == 'q') return 7;
+      line += std::to_string(key) + " ";
+      Put(grid, 1, 2, line, 0x07);
+    }
+    if (polls % 100 == 0) Put(grid, 1, 3, std::to_string(polls / 100), 0x07);
+    usleep(1000);
+  }
+}
+
+TEST(TerminalConsole, KeyWaitingDoesNotBlock) {
+  PtyScreen pty;
+  ASSERT_TRUE(pty.StartFunction(PollKeys));
+  ASSERT_TRUE(pty.WaitForTextAt(1, 3, "2"));
+  ASSERT_TRUE(pty.WaitForTextAt(1, 3, "3"));  // polls go on with no key typed
+  pty.SendKeys({std::string(send::Esc), std::string(send::Up), "a"});
+  EXPECT_TRUE(pty.WaitForTextAt(1, 2, "27 0 72 97 ")) << pty.RowText(2);
+
+  // Only what changed is sent again: one key adds a few cells, not a screen.
+  const std::size_t before = pty.Output().size();
+  pty.SendKeys({"b"});
+  ASSERT_TRUE(pty.WaitForTextAt(1, 2, "27 0 72 97 98 "));
+  EXPECT_LT(pty.Output().size() - before, 400u) ;
+  pty.SendKeys({"q"});
+  EXPECT_EQ(pty.WaitExit(), 7);
+}
+
 TEST(TerminalConsole, SmallTerminalShowsANoticeUntilResized) {
   PtyScreen pty;
   ASSERT_TRUE(pty.StartFunction(EchoKeys));
