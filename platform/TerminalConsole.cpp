@@ -127,6 +127,13 @@ std::int64_t NowMs() {
 
 constexpr const char* SmallTerminalNotice = "Agrande la ventana a 80 x 25";
 
+// Alt+letter must arrive as Esc + letter: sent as a byte with the high bit
+// set it could not be told from a typed accented letter (Alt+a and "á").
+// xterm's setting is saved and switched on, and restored at the end; other
+// terminals ignore both.
+constexpr const char* AltSendsEscape = "\x1b[?1036s\x1b[?1036h";
+constexpr const char* AltSendsEscapeRestore = "\x1b[?1036r";
+
 }  // namespace
 
 struct TerminalConsole::State {
@@ -190,6 +197,7 @@ void TerminalConsole::State::SetUpRestoreSequence() {
   if (CursorStyle != nullptr) {
     if (const char* s = tiparm(CursorStyle, 0)) seq += s;
   }
+  seq += AltSendsEscapeRestore;
   Restore.Length = std::min(seq.size(), sizeof Restore.Sequence);
   std::memcpy(Restore.Sequence, seq.data(), Restore.Length);
 }
@@ -327,7 +335,16 @@ TerminalConsole::TerminalConsole(const ScreenGrid& grid) : S(std::make_unique<St
   raw();
   noecho();
   nonl();
-  meta(stdscr, TRUE);
+  // Eight-bit input without meta(), whose smm would make xterm send Alt as
+  // the high bit.
+  termios mode{};
+  if (tcgetattr(STDIN_FILENO, &mode) == 0) {
+    mode.c_iflag &= ~static_cast<tcflag_t>(ISTRIP);
+    mode.c_cflag = (mode.c_cflag & ~static_cast<tcflag_t>(CSIZE)) | CS8;
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &mode);
+    def_prog_mode();
+  }
+  WriteAll(AltSendsEscape, std::strlen(AltSendsEscape));
   intrflush(stdscr, FALSE);
   typeahead(-1);  // the keyboard is ours; ncurses must not read it
   S->SetUpColours();
@@ -353,6 +370,7 @@ void TerminalConsole::Shutdown() {
       std::fputs(s, stdout);
     }
   }
+  std::fputs(AltSendsEscapeRestore, stdout);
   std::fflush(stdout);
   if (Restore.HaveOriginal) tcsetattr(STDIN_FILENO, TCSADRAIN, &Restore.Original);
 }

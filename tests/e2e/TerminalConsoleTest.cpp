@@ -119,6 +119,27 @@ TEST(TerminalConsole, PaintsGlyphsAndColoursAndGivesTheTerminalBack) {
   ExpectGivenBack(pty);
 }
 
+TEST(TerminalConsole, AltKeysAskedForAsEscPrefixAndTheSettingRestored) {
+  PtyScreen pty;
+  ASSERT_TRUE(pty.StartFunction(EchoKeys));
+  ASSERT_TRUE(pty.WaitForTextAt(80, 25, "Z"));
+  const std::string& out = pty.Output();
+  EXPECT_NE(out.find("\x1b[?1036s\x1b[?1036h"), std::string::npos);
+  EXPECT_EQ(out.find("\x1b[?1034h"), std::string::npos);  // eight-bit Alt would clash with "á"
+  const std::size_t before = out.size();
+  pty.SendKeys({"q"});
+  EXPECT_EQ(pty.WaitExit(), 7);
+  EXPECT_NE(pty.Output().find("\x1b[?1036r", before), std::string::npos);
+
+  PtyScreen killed;
+  ASSERT_TRUE(killed.StartFunction(EchoKeys));
+  ASSERT_TRUE(killed.WaitForTextAt(80, 25, "Z"));
+  const std::size_t shown = killed.Output().size();
+  killed.Signal(SIGTERM);
+  EXPECT_EQ(killed.WaitExit(), 128 + SIGTERM);
+  EXPECT_NE(killed.Output().find("\x1b[?1036r", shown), std::string::npos);
+}
+
 TEST(TerminalConsole, DecodesKeysAsATerminalSendsThem) {
   PtyScreen pty;
   ASSERT_TRUE(pty.StartFunction(EchoKeys));
