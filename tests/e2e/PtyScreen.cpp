@@ -176,6 +176,11 @@ void PtyScreen::SendKeys(const std::vector<std::string>& keys) {
   }
 }
 
+void PtyScreen::Type(std::string_view utf8) {
+  Send(utf8);
+  Pump(10);
+}
+
 bool PtyScreen::Pump(int timeoutMs) {
   bool got = false;
   auto start = Clock::now();

@@ -59,6 +59,9 @@ class PtyScreen {
   // so that a lone Esc is not glued to the next key.
   void Send(std::string_view bytes);
   void SendKeys(const std::vector<std::string>& keys);
+  // Types ordinary text (UTF-8) in one go: no gaps are needed between keys
+  // that are not a lone Esc, so long texts go fast.
+  void Type(std::string_view utf8);
 
   // Waits until `utf8` is somewhere on the screen (or at a place), then
   // until the output settles.

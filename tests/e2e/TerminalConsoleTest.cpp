@@ -148,6 +148,8 @@ TEST(TerminalConsole, DecodesKeysAsATerminalSendsThem) {
                 std::string(send::Backspace), std::string(send::Enter), "\x19", "\x1b[15~", std::string(send::ShiftTab)});
   const std::string expected = "0 72 0 59 0 25 27 164 8 13 25 0 63 0 15 ";
   EXPECT_TRUE(pty.WaitForTextAt(1, 2, expected)) << pty.RowText(2);
+  pty.Type("Año ¿€?");
+  EXPECT_TRUE(pty.WaitForTextAt(1, 2, expected + "65 164 111 32 168 63 ")) << pty.RowText(2);
   pty.SendKeys({"q"});
   EXPECT_EQ(pty.WaitExit(), 7);
 }
