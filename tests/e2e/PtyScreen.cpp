@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -146,6 +147,9 @@ bool PtyScreen::Start(const std::string& program, const std::vector<std::string>
 bool PtyScreen::StartFunction(const std::function<int()>& body, const std::vector<std::string>& env) {
   std::vector<std::string> envStrings = Environment(env);
   return Launch([&] {
+    // Children that test fatal signals leave no core files behind.
+    rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
     clearenv();
     for (auto& e : envStrings) putenv(e.data());
     std::exit(body());

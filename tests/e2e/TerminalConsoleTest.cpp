@@ -64,6 +64,7 @@ int EchoKeys() {
     if (key == 'u') grid.Cursor = CursorShape::Underline;
     if (key == 'h') grid.Cursor = CursorShape::Hidden;
     if (key == 'x') std::exit(3);  // leaves without Shutdown
+    if (key == 'A') std::abort();  // as a fatal error does
   }
 }
 
@@ -236,7 +237,7 @@ TEST(TerminalConsole, UnknownTerminalIsReportedAndLeavesTheLineAlone) {
 }
 
 TEST(TerminalConsole, TerminalGivenBackOnSignalsAndExit) {
-  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGSEGV}) {
     PtyScreen pty;
     ASSERT_TRUE(pty.StartFunction(EchoKeys));
     ASSERT_TRUE(pty.WaitForTextAt(80, 25, "Z"));
@@ -250,6 +251,13 @@ TEST(TerminalConsole, TerminalGivenBackOnSignalsAndExit) {
   pty.SendKeys({"x"});
   EXPECT_EQ(pty.WaitExit(), 3);
   ExpectGivenBack(pty);
+
+  PtyScreen aborted;
+  ASSERT_TRUE(aborted.StartFunction(EchoKeys));
+  ASSERT_TRUE(aborted.WaitForTextAt(80, 25, "Z"));
+  aborted.SendKeys({"A"});
+  EXPECT_EQ(aborted.WaitExit(), 128 + SIGABRT);
+  ExpectGivenBack(aborted);
 }
 
 TEST(TerminalConsole, EightColourTerminalShowsBrightForegroundsBold) {
