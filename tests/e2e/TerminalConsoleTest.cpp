@@ -64,7 +64,7 @@ int EchoKeys() {
     if (key == 'u') grid.Cursor = CursorShape::Underline;
     if (key == 'h') grid.Cursor = CursorShape::Hidden;
     if (key == 'x') std::exit(3);  // leaves without Shutdown
-    if (key == 'A') std::abort();  // as a fatal error does
+    if (key == '#') std::abort();  // as a fatal error does
   }
 }
 
@@ -255,7 +255,7 @@ TEST(TerminalConsole, TerminalGivenBackOnSignalsAndExit) {
   PtyScreen aborted;
   ASSERT_TRUE(aborted.StartFunction(EchoKeys));
   ASSERT_TRUE(aborted.WaitForTextAt(80, 25, "Z"));
-  aborted.SendKeys({"A"});
+  aborted.SendKeys({"#"});
   EXPECT_EQ(aborted.WaitExit(), 128 + SIGABRT);
   ExpectGivenBack(aborted);
 }
