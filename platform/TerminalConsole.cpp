@@ -39,6 +39,7 @@ struct RestoreData {
   char Sequence[512]{};
   std::size_t Length = 0;
   int WakeWrite = -1;  // written on SIGWINCH, read by the key loop
+  bool AtExitRegistered = false;
 };
 RestoreData Restore;
 
@@ -97,10 +98,9 @@ void InstallHandlers() {
   sigemptyset(&resize.sa_mask);
   sigaction(SIGWINCH, &resize, nullptr);
 
-  static bool atExitRegistered = false;
-  if (!atExitRegistered) {
+  if (!Restore.AtExitRegistered) {
     std::atexit(RestoreAtExit);
-    atExitRegistered = true;
+    Restore.AtExitRegistered = true;
   }
 }
 
