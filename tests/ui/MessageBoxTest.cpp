@@ -80,7 +80,8 @@ TEST(MessageBox, WaitingConsumesAWholeExtendedKey) {
 TEST(AskQuestion, ReadsUntilAnAcceptedAnswerAndRestores) {
   TestApp t;
   const ScreenSnapshot before = SaveScreen(t.App);
-  t.Key('x').Extended(keys::Up).Key(keys::Esc).Key('n');
+  // Del's second code is the code of "S": an extended key is never an answer.
+  t.Key('x').Extended(keys::Del).Extended(keys::Up).Key(keys::Esc).Key('n');
   EXPECT_EQ(AskQuestion(t.App, 305, YesNo), 'n');
   EXPECT_EQ(t.Grid.Cells, before.Cells);
 
