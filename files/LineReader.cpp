@@ -5,11 +5,22 @@
 
 namespace valdo {
 
+namespace {
+
+constexpr std::size_t FirstBlockSize = 4096;
+
+}  // namespace
+
 LineReader::LineReader(ByteSource& source, std::size_t blockSize)
-    : Source(source), Block(std::max<std::size_t>(blockSize, 1)) {}
+    : Source(source),
+      BlockLimit(std::max<std::size_t>(blockSize, 1)),
+      Block(std::min(BlockLimit, FirstBlockSize)) {}
 
 bool LineReader::Refill() {
   if (Exhausted) return false;
+  // Grow only while the source fills whole blocks: a short file, or a source
+  // that hands out small pieces, never needs a large buffer.
+  if (Filled == Block.size() && Block.size() < BlockLimit) Block.resize(std::min(BlockLimit, Block.size() * 2));
   Position = 0;
   Filled = Source.Read(Block.data(), Block.size());
   if (Filled == 0) Exhausted = true;

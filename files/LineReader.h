@@ -18,8 +18,9 @@ class LineReader {
  public:
   static constexpr std::size_t DefaultBlockSize = 1 << 20;
 
-  // blockSize is the size of one read from the source (small in tests, to
-  // put line ends across block boundaries).
+  // blockSize is the largest read from the source (small in tests, to put
+  // line ends across block boundaries). Reads start at a small block and
+  // double up to it, so that a short file costs no large buffer.
   explicit LineReader(ByteSource& source, std::size_t blockSize = DefaultBlockSize);
 
   // True when every byte of the source has been read. The line just read may
@@ -38,6 +39,7 @@ class LineReader {
   bool Refill();
 
   ByteSource& Source;
+  std::size_t BlockLimit;
   std::vector<char> Block;
   std::size_t Position = 0;
   std::size_t Filled = 0;

@@ -51,7 +51,10 @@ std::string RecordLine(std::string time, std::string code1, std::string subject1
 
 std::vector<std::string> Times(const Model& model) {
   std::vector<std::string> times;
-  for (auto* r = First(model.Transcript); r; r = Next(r)) times.push_back(r->Time().Str() + r->Observation);
+  for (auto* r = First(model.Transcript); r; r = Next(r)) {
+    std::string_view observation = r->Observation;
+    times.push_back(r->Time().Str().append(observation));
+  }
   return times;
 }
 

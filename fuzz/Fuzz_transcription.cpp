@@ -1,0 +1,45 @@
+// The .TRN reader on any bytes: no crash, no read out of bounds, and what it
+// reads survives writing and reading again. Equal times swap their order at
+// every reading, so the text is compared after two round trips.
+#include <cstdint>
+#include <string>
+
+#include "files/TranscriptionFile.h"
+#include "fuzz/FuzzInput.h"
+
+using namespace valdo;
+
+namespace {
+
+std::string RoundTrip(const std::string& text) {
+  Model model;
+  MemorySource source(text);
+  fuzz::Require(ReadTranscriptionFrom(source, model) == 0);
+  std::string written;
+  TextSink out(written);
+  WriteTranscriptionTo(out, model);
+  return written;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  fuzz::PiecewiseSource source(bytes);
+  Model model;
+  if (ReadTranscriptionFrom(source, model) != 0) return 0;
+  fuzz::Require(model.Memory.Gauge == nullptr);
+  for (auto* entry = First(model.Codes); entry; entry = Next(entry)) {
+    fuzz::Require(entry->Key().size() <= KeyLength && entry->Description.size() <= DescriptionLimit);
+  }
+  for (auto* record = First(model.Transcript); record; record = Next(record)) {
+    fuzz::Require(record->Observation.size() <= ObservationLimit);
+    if (Next(record)) fuzz::Require(record->Time() <= Next(record)->Time());
+  }
+  std::string first;
+  TextSink out(first);
+  WriteTranscriptionTo(out, model);
+  std::string second = RoundTrip(first);
+  fuzz::Require(RoundTrip(RoundTrip(second)) == second);
+  return 0;
+}
