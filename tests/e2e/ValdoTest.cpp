@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,20 @@ TEST_F(ValdoTest, F1ShowsTheHelpTopicOfTheItem) {
   Keys({" "});
   EXPECT_TRUE(Pty.WaitUntilGone("AYUDA")) << Pty.ScreenText();
   ExpectText(34, 4, "h──m──s──cs─cod──suj──observaciones");
+}
+
+TEST_F(ValdoTest, HelpFileInTheCurrentDirectoryComesFirst) {
+  {
+    std::ofstream help(Dir / "VALDO.HLP", std::ios::binary);
+    help << ">>M:1:1<<\r\nAyuda local de prueba\r\nsegunda l\xA1nea\r\n>>M:1:2<<\r\n";
+  }
+  Start();
+  PastAboutBox();
+  Keys({F1});
+  ExpectText(11, 4, "Ayuda local de prueba");
+  ExpectText(11, 5, "segunda línea");
+  ExpectColours(11, 5, Black, Cyan);         // HelpTextFore on HelpBack
+  ExpectText(11, 6, std::string(59, ' '));
 }
 
 TEST_F(ValdoTest, MonochromeOnlyForAFirstArgumentMOrm) {
