@@ -1,0 +1,123 @@
+// Per-key cost of the pickers and the file dialog's lists on large inputs:
+// a move must cost the same whatever the length of the list.
+//
+//   valdo-bench-lists [records]
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/Application.h"
+#include "editing/InfoWindows.h"
+#include "editing/ListPanels.h"
+#include "editing/Pickers.h"
+#include "files/FileDialogs.h"
+#include "platform/Clock.h"
+#include "platform/Directory.h"
+#include "platform/HeadlessConsole.h"
+#include "platform/Keys.h"
+#include "platform/Memory.h"
+
+using namespace valdo;
+using Seconds = std::chrono::duration<double>;
+
+namespace {
+
+struct Bench {
+  ScreenGrid Grid;
+  HeadlessConsole Keyboard{Grid};
+  ManualClock Timer;
+  FixedMemoryGauge Memory{1ull << 32};
+  Application App{Grid, Keyboard, Timer, Memory};
+};
+
+template <typename Body>
+double Time(Body body) {
+  const auto start = std::chrono::steady_clock::now();
+  body();
+  return Seconds(std::chrono::steady_clock::now() - start).count();
+}
+
+void Report(const char* what, std::size_t size, int keys, double seconds) {
+  std::printf("%-44s %9zu elements  %7d keys  %8.3f ms  %7.2f us/key\n", what, size, keys, seconds * 1e3,
+              seconds * 1e6 / keys);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::size_t records = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 200000;
+  const int moves = 20000;
+
+  Bench b;
+  Model& m = b.App.Model;
+  {
+    TranscriptLoader loader(m, m.Transcript);
+    for (std::size_t i = 0; i < records; ++i) {
+      RecordValue value;
+      char time[16];
+      std::snprintf(time, sizeof time, "%08zu", i % 100000000);
+      value.Time = time;
+      value.Code1 = "C" + std::to_string(i % 50);
+      value.Subject1 = "S" + std::to_string(i % 20);
+      value.Observation = "observación número " + std::to_string(i);
+      loader.Add(value);
+    }
+    loader.Finish();
+  }
+  for (std::size_t i = 0; i < records / 2; ++i)
+    AppendEntry(m, m.Codes, std::to_string(i % 10000), "código " + std::to_string(i), MemoryCheck::None);
+  std::size_t hidden = 0;
+  for (TranscriptRecord* r = First(m.Transcript); r; r = Next(r))
+    if (Position(r) % 3 != 0) SetHidden(*r, true), ++hidden;
+
+  for (int i = 0; i < moves; ++i) b.Keyboard.TypeExtended(keys::Down);
+  b.Keyboard.Type(keys::Enter);
+  DrawRecordInfoWindow(b.App);
+  Report("transcript picker, 2 of 3 records hidden", records, moves,
+         Time([&] { PickRecord(b.App, First(m.Transcript), TranscriptPanel); }));
+
+  SetAllHidden(m.Transcript, false);
+  Report("transcript panel filled to the end", records, 1000, Time([&] {
+           for (int i = 0; i < 1000; ++i) FillTranscriptToEnd(b.App, m.Transcript, TranscriptPanel);
+         }));
+
+  for (int i = 0; i < moves; ++i) b.Keyboard.TypeExtended(keys::Down);
+  b.Keyboard.Type(keys::Enter);
+  DrawCodeInfoWindow(b.App);
+  Report("catalogue picker", CountEntries(m.Codes), moves,
+         Time([&] { PickCatalogEntry(b.App, First(m.Codes), CodePanel, CatalogKind::Codes); }));
+  Report("code panel filled to the end", CountEntries(m.Codes), 1000, Time([&] {
+           for (int i = 0; i < 1000; ++i) FillCatalogToEnd(b.App, m.Codes, CodePanel);
+         }));
+
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < records; ++i) names.push_back("fichero_" + std::to_string(i) + ".trn");
+  for (int i = 0; i < moves; ++i) b.Keyboard.TypeExtended(keys::Down);
+  b.Keyboard.Type(keys::Enter);
+  Report("file dialog list", names.size(), moves, Time([&] { PickFromList(b.App, names, 23, 11, 39, 20); }));
+
+  const auto previous = std::filesystem::current_path();
+  std::string pattern = (std::filesystem::temp_directory_path() / "valdo-bench-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return 1;
+  std::filesystem::current_path(pattern);
+  const int files = 5000;
+  for (int i = 0; i < files; ++i) std::ofstream("f" + std::to_string(i) + (i % 2 ? ".trn" : ".prt"));
+  for (int i = 0; i < files / 5; ++i) std::filesystem::create_directory("d" + std::to_string(i));
+  std::size_t listed = 0;
+  Report("ListFiles(*.TRN) of a directory", files + files / 5, 100, Time([&] {
+           for (int i = 0; i < 100; ++i) listed += ListFiles("*.TRN").size();
+         }));
+  Report("ListDirectories of the same directory", files + files / 5, 100, Time([&] {
+           for (int i = 0; i < 100; ++i) listed += ListDirectories().size();
+         }));
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(pattern);
+  std::printf("(hidden %zu, listed %zu)\n", hidden, listed);
+  return 0;
+}
