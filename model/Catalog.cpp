@@ -33,7 +33,7 @@ struct CatalogAccess {
   }
 
   static CatalogEntry* Create(CatalogList& list, std::string_view key, std::string_view description) {
-    auto* entry = new CatalogEntry;
+    CatalogEntry* entry = list.Entries.Make();
     entry->KeyValue = KeyCell(key);
     entry->Description.assign(description.substr(0, DescriptionLimit));
     entry->Serial = list.NextSerial++;
@@ -86,8 +86,7 @@ void DeleteEntry(Model& model, CatalogList& list, CatalogEntry* entry) {
     }
   }
   CatalogAccess::Unindex(list, entry);
-  CatalogAccess::Entries(list).Erase(entry);
-  delete entry;
+  CatalogAccess::Entries(list).Remove(entry);
   model.TranscriptionModified = true;
 }
 

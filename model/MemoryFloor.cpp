@@ -15,15 +15,15 @@ std::uint64_t FreeMemory(MemoryWatch& watch) {
 
 int CheckMemoryFloor(MemoryWatch& watch) { return FreeMemory(watch) >= MemoryFloor ? 0 : NoMemoryMessage; }
 
-bool MemoryFloorHolds(MemoryWatch& watch) {
+bool MemoryFloorHolds(MemoryWatch& watch, std::uint64_t atLeast) {
   if (watch.Gauge == nullptr) return true;
   ++watch.ChecksSinceReading;
   if (watch.HasReading && watch.ChecksSinceReading < MemoryWatch::RefreshEvery &&
       watch.LastReading >= watch.BytesSinceReading &&
-      watch.LastReading - watch.BytesSinceReading >= MemoryFloor + MemoryWatch::RefreshMargin) {
+      watch.LastReading - watch.BytesSinceReading >= atLeast + MemoryWatch::RefreshMargin) {
     return true;
   }
-  return FreeMemory(watch) >= MemoryFloor;
+  return FreeMemory(watch) >= atLeast;
 }
 
 bool PassesMemoryCheck(MemoryWatch& watch, MemoryCheck check) {

@@ -44,9 +44,10 @@ std::uint64_t FreeMemory(MemoryWatch& watch);
 // NoMemoryMessage, for the caller to show (waiting for a key).
 int CheckMemoryFloor(MemoryWatch& watch);
 
-// The readers' path (and any pass creating many nodes): true when the floor
-// holds, from a recent reading when there is one; no message.
-bool MemoryFloorHolds(MemoryWatch& watch);
+// The readers' path (and any pass creating many nodes): true when at least
+// `atLeast` bytes are free (MemoryFloor + 1 for "more than the floor"), from a
+// recent reading when there is one; no message.
+bool MemoryFloorHolds(MemoryWatch& watch, std::uint64_t atLeast = MemoryFloor);
 
 // Applies a MemoryCheck: true when a node may be created.
 bool PassesMemoryCheck(MemoryWatch& watch, MemoryCheck check);

@@ -39,7 +39,7 @@ struct PartitionAccess {
   }
 
   static PartitionEntry* Insert(PartitionList& list, std::string_view text, std::string_view label) {
-    auto* e = new PartitionEntry;
+    PartitionEntry* e = list.Entries.Make();
     e->TextValue.assign(text.substr(0, PartitionTextLimit));
     e->Label.assign(label.substr(0, LabelLimit));
     list.Entries.InsertBefore(e, FirstNotSmaller(list, e->TextValue));
@@ -49,8 +49,7 @@ struct PartitionAccess {
 
   static void Delete(PartitionList& list, PartitionEntry* e) {
     Uncount(list, e->TextValue);
-    list.Entries.Erase(e);
-    delete e;
+    list.Entries.Remove(e);
   }
 
   static void SetText(PartitionList& list, PartitionEntry& e, std::string_view text) {

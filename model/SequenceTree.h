@@ -1,14 +1,18 @@
 #pragma once
 // The owning structure behind every list of the model: a doubly linked list
-// of heap nodes (nodes never move, so pointers held by pickers and analyses
-// stay valid until the node is deleted) threaded through a treap keyed by
-// position. The treap gives the position of a node, the node at a position
+// of nodes (nodes never move, so pointers held by pickers and analyses stay
+// valid until the node is deleted) threaded through a treap keyed by
+// position. Nodes live in chunks that the list owns: one allocation per many
+// nodes, and a list is freed chunk by chunk rather than node by node. The treap gives the position of a node, the node at a position
 // and O(log n) searches over per-subtree aggregates that a node type adds
 // through a PullAggregates() member (called on a node whenever its subtree
 // changed, children first).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <utility>
+#include <vector>
 
 namespace valdo {
 
@@ -26,6 +30,99 @@ class SequenceNode {
   Node* Preceding = nullptr;
   std::uint32_t Size = 1;
   std::uint32_t Priority = 0;
+};
+
+template <class Node>
+class NodePool {
+ public:
+  NodePool() = default;
+  NodePool(const NodePool&) = delete;
+  NodePool& operator=(const NodePool&) = delete;
+  NodePool(NodePool&& other) noexcept { Take(other); }
+  NodePool& operator=(NodePool&& other) noexcept {
+    if (this != &other) {
+      Clear();
+      Take(other);
+    }
+    return *this;
+  }
+  ~NodePool() { Clear(); }
+
+  Node* New() {
+    void* slot;
+    if (FreeSlots) {
+      slot = FreeSlots;
+      FreeSlots = *std::launder(static_cast<void**>(FreeSlots));
+    } else {
+      if (Chunks.empty() || Chunks.back().Used == Chunks.back().Capacity) Grow();
+      Chunk& c = Chunks.back();
+      slot = c.Memory + c.Used++ * sizeof(Node);
+    }
+    Node* n = new (slot) Node();
+    SetLive(n, true);
+    return n;
+  }
+
+  void Delete(Node* n) {
+    SetLive(n, false);
+    n->~Node();
+    FreeSlots = new (static_cast<void*>(n)) void*(FreeSlots);
+  }
+
+  // Destroys every node, in memory order.
+  void Clear() {
+    for (Chunk& c : Chunks) {
+      for (std::size_t i = 0; i < c.Used; ++i) {
+        if (c.Live[i / 64] >> (i % 64) & 1) reinterpret_cast<Node*>(c.Memory + i * sizeof(Node))->~Node();
+      }
+      ::operator delete(c.Memory);
+    }
+    Chunks.clear();
+    ByAddress.clear();
+    FreeSlots = nullptr;
+  }
+
+ private:
+  static constexpr std::size_t FirstChunk = 16;
+  static constexpr std::size_t LargestChunk = 4096;
+
+  struct Chunk {
+    std::byte* Memory;
+    std::size_t Capacity;
+    std::size_t Used;
+    std::vector<std::uint64_t> Live;
+  };
+
+  void Grow() {
+    std::size_t capacity = Chunks.empty() ? FirstChunk : std::min(Chunks.back().Capacity * 2, LargestChunk);
+    auto* memory = static_cast<std::byte*>(::operator new(capacity * sizeof(Node)));
+    Chunks.push_back(Chunk{memory, capacity, 0, std::vector<std::uint64_t>((capacity + 63) / 64)});
+    auto at = std::upper_bound(ByAddress.begin(), ByAddress.end(), memory,
+                               [](const std::byte* m, const auto& entry) { return m < entry.first; });
+    ByAddress.insert(at, {memory, Chunks.size() - 1});
+  }
+
+  void SetLive(const Node* n, bool live) {
+    const auto* at = reinterpret_cast<const std::byte*>(n);
+    auto it = std::upper_bound(ByAddress.begin(), ByAddress.end(), at,
+                               [](const std::byte* m, const auto& entry) { return m < entry.first; });
+    Chunk& c = Chunks[std::prev(it)->second];
+    std::size_t i = static_cast<std::size_t>(at - c.Memory) / sizeof(Node);
+    std::uint64_t bit = std::uint64_t{1} << (i % 64);
+    c.Live[i / 64] = live ? c.Live[i / 64] | bit : c.Live[i / 64] & ~bit;
+  }
+
+  void Take(NodePool& other) {
+    Chunks = std::move(other.Chunks);
+    ByAddress = std::move(other.ByAddress);
+    FreeSlots = std::exchange(other.FreeSlots, nullptr);
+    other.Chunks.clear();
+    other.ByAddress.clear();
+  }
+
+  std::vector<Chunk> Chunks;
+  std::vector<std::pair<const std::byte*, std::size_t>> ByAddress;  // chunk starts, ascending
+  void* FreeSlots = nullptr;
 };
 
 template <class Node>
@@ -56,7 +153,10 @@ class SequenceTree {
   static Node* ParentOf(const Node* n) { return n->Parent; }
   static std::size_t SizeOf(const Node* n) { return n ? n->Size : 0; }
 
-  // Links n (a new node) in front of before, or at the end when before is none.
+  // A new node, owned by the list but not yet linked.
+  Node* Make() { return Nodes.New(); }
+
+  // Links n (a node of Make) in front of before, or at the end when before is none.
   void InsertBefore(Node* n, Node* before) {
     n->Left = n->Right = n->Parent = nullptr;
     n->Size = 1;
@@ -92,7 +192,13 @@ class SequenceTree {
     while (n->Parent && n->Priority > n->Parent->Priority) RotateUp(n);
   }
 
-  // Unlinks n; the caller frees it.
+  // Unlinks and frees n.
+  void Remove(Node* n) {
+    Erase(n);
+    Nodes.Delete(n);
+  }
+
+  // Unlinks n, which stays owned by the list (to be linked again).
   void Erase(Node* n) {
     while (n->Left && n->Right) {
       RotateUp(n->Left->Priority > n->Right->Priority ? n->Left : n->Right);
@@ -115,20 +221,13 @@ class SequenceTree {
     n->Left = n->Right = n->Parent = n->Following = n->Preceding = nullptr;
   }
 
-  // Frees every node.
+  // Frees every node, linked or not.
   void Clear() {
-    Node* n = First;
-    while (n) {
-      Node* next = n->Following;
-      delete n;
-      n = next;
-    }
+    Nodes.Clear();
     Top = First = Last = nullptr;
   }
 
-  // Relinks the tree as exactly the given nodes in this order, in O(n): the
-  // nodes may be this tree's own and new ones; any node left out is no longer
-  // owned by the tree.
+  // Relinks the tree as exactly the given nodes of Make, in this order, in O(n).
   template <class Range>
   void Rebuild(const Range& nodes) {
     Top = First = Last = nullptr;
@@ -146,8 +245,10 @@ class SequenceTree {
         First = n;
       }
       Last = n;
+      // A node leaves the spine with its subtree complete.
       Node* lastPopped = nullptr;
       while (spine && spine->Priority < n->Priority) {
+        Pull(spine);
         lastPopped = spine;
         spine = spine->Parent;
       }
@@ -163,7 +264,7 @@ class SequenceTree {
       }
       spine = n;
     }
-    PullSubtree(Top);
+    for (; spine; spine = spine->Parent) Pull(spine);
   }
 
   // Recomputes the aggregates from n up to the root after a change of n.
@@ -201,26 +302,6 @@ class SequenceTree {
   static void Pull(Node* n) {
     n->Size = 1 + SizeOf(n->Left) + SizeOf(n->Right);
     n->PullAggregates();
-  }
-
-  // Post-order without recursion (a degenerate shape must not blow the stack).
-  static void PullSubtree(Node* root) {
-    Node* from = nullptr;
-    Node* n = root;
-    while (n) {
-      if (from == n->Parent && n->Left) {
-        from = n;
-        n = n->Left;
-      } else if ((from == n->Parent || (from && from == n->Left)) && n->Right) {
-        from = n;
-        n = n->Right;
-      } else {
-        Pull(n);
-        if (n == root) break;
-        from = n;
-        n = n->Parent;
-      }
-    }
   }
 
   void Attach(Node* n, Node* parent, bool asLeft) {
@@ -271,12 +352,14 @@ class SequenceTree {
   }
 
   void Take(SequenceTree& other) {
+    Nodes = std::move(other.Nodes);
     Top = std::exchange(other.Top, nullptr);
     First = std::exchange(other.First, nullptr);
     Last = std::exchange(other.Last, nullptr);
     Seed = other.Seed;
   }
 
+  NodePool<Node> Nodes;
   Node* Top = nullptr;
   Node* First = nullptr;
   Node* Last = nullptr;

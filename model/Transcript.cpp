@@ -16,8 +16,8 @@ struct TranscriptAccess {
 
   static std::uint32_t Visible(const TranscriptRecord* r) { return r ? r->VisibleCount : 0; }
 
-  static TranscriptRecord* Make(const RecordValue& value) {
-    auto* r = new TranscriptRecord;
+  static TranscriptRecord* Make(TranscriptList& list, const RecordValue& value) {
+    TranscriptRecord* r = list.Records.Make();
     r->TimeValue = value.Time;
     r->Code1 = PadKey(value.Code1);
     r->Subject1 = PadKey(value.Subject1);
@@ -25,13 +25,29 @@ struct TranscriptAccess {
     r->Code3 = PadKey(value.Code3);
     r->Subject2 = PadKey(value.Subject2);
     r->Subject3 = PadKey(value.Subject3);
-    r->Observation.assign(std::string_view(value.Observation).substr(0, ObservationLimit));
+    r->Observation = std::string_view(value.Observation);
     return r;
   }
 
   static std::size_t Footprint(const TranscriptRecord* r) {
-    // The heap block of a long observation comes on top of the node.
-    return sizeof(TranscriptRecord) + (r->Observation.size() > 15 ? r->Observation.capacity() + 1 : 0);
+    // A long observation has a heap block of its own.
+    std::size_t text = r->Observation.size();
+    return sizeof(TranscriptRecord) + (text > ObservationText::InlineCapacity ? text : 0);
+  }
+
+  // Moves what a record holds from one unlinked node to another.
+  static void MoveContent(TranscriptRecord& to, TranscriptRecord& from) {
+    to.TimeValue = from.TimeValue;
+    to.Code1 = from.Code1;
+    to.Subject1 = from.Subject1;
+    to.Code2 = from.Code2;
+    to.Code3 = from.Code3;
+    to.Subject2 = from.Subject2;
+    to.Subject3 = from.Subject3;
+    to.Observation = std::move(from.Observation);
+    to.HiddenFlag = from.HiddenFlag;
+    to.IntervalEnd = from.IntervalEnd;
+    to.KappaCount = from.KappaCount;
   }
 
   static void SetHidden(TranscriptRecord& r, bool hidden) {
@@ -170,11 +186,27 @@ struct TranscriptAccess {
       if (a.Length != b.Length) return a.Length < b.Length;
       return a.Index > b.Index;
     });
+    // The k-th node made takes the k-th record in order, so that a walk over
+    // the list goes through memory in order. Following each cycle of the
+    // permutation moves every record once.
+    std::vector<bool> placed(added.size());
+    TranscriptRecord spare;
+    for (std::size_t start = 0; start < added.size(); ++start) {
+      if (placed[start] || order[start].Index == start) continue;
+      MoveContent(spare, *added[start]);
+      std::size_t k = start;
+      while (order[k].Index != start) {
+        MoveContent(*added[k], *added[order[k].Index]);
+        placed[k] = true;
+        k = order[k].Index;
+      }
+      MoveContent(*added[k], spare);
+      placed[k] = true;
+    }
     std::vector<TranscriptRecord*> merged;
     merged.reserve(list.Records.Count() + added.size());
     TranscriptRecord* old = list.Records.Head();
-    for (const Order& o : order) {
-      TranscriptRecord* fresh = added[o.Index];
+    for (TranscriptRecord* fresh : added) {
       while (old && old->TimeValue < fresh->TimeValue) {
         merged.push_back(old);
         old = Tree::Next(old);
@@ -193,7 +225,7 @@ void TranscriptRecord::PullAggregates() {
 
 TranscriptRecord* InsertRecord(Model& model, TranscriptList& list, const RecordValue& value, MemoryCheck check) {
   if (!PassesMemoryCheck(model.Memory, check)) return nullptr;
-  TranscriptRecord* r = TranscriptAccess::Make(value);
+  TranscriptRecord* r = TranscriptAccess::Make(list, value);
   TranscriptAccess::Link(list, r);
   NoteAllocation(model.Memory, TranscriptAccess::Footprint(r));
   model.TranscriptionModified = true;
@@ -202,8 +234,7 @@ TranscriptRecord* InsertRecord(Model& model, TranscriptList& list, const RecordV
 
 void DeleteRecord(Model& model, TranscriptList& list, TranscriptRecord* record) {
   if (record == nullptr) return;
-  TranscriptAccess::Records(list).Erase(record);
-  delete record;
+  TranscriptAccess::Records(list).Remove(record);
   model.TranscriptionModified = true;
 }
 
@@ -216,7 +247,7 @@ TranscriptLoader::TranscriptLoader(Model& model, TranscriptList& list) : TheMode
 TranscriptLoader::~TranscriptLoader() { Finish(); }
 
 void TranscriptLoader::Add(const RecordValue& value) {
-  TranscriptRecord* r = TranscriptAccess::Make(value);
+  TranscriptRecord* r = TranscriptAccess::Make(List, value);
   Pending.push_back(r);
   NoteAllocation(TheModel.Memory, TranscriptAccess::Footprint(r));
 }

@@ -9,14 +9,13 @@
 
 #include "model/KeyCell.h"
 #include "model/MemoryFloor.h"
+#include "model/ObservationText.h"
 #include "model/SequenceTree.h"
 #include "model/TimeStamp.h"
 
 namespace valdo {
 
 struct Model;
-
-inline constexpr std::size_t ObservationLimit = 231;
 
 // What the editors and the readers hand to InsertRecord.
 struct RecordValue {
@@ -43,7 +42,7 @@ class TranscriptRecord : public SequenceNode<TranscriptRecord> {
   KeyCell Code3;
   KeyCell Subject2;
   KeyCell Subject3;
-  std::string Observation;  // at most ObservationLimit characters
+  ObservationText Observation;
   bool Hidden() const { return HiddenFlag; }
   bool IntervalEnd = false;
   std::uint32_t KappaCount = 0;

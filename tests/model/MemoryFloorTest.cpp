@@ -27,6 +27,14 @@ TEST(MemoryFloor, UserPathReadsEveryTimeAndNamesTheMessage) {
   EXPECT_EQ(gauge.Readings, 2);
 }
 
+TEST(MemoryFloor, ReaderPathTakesAStricterFloor) {
+  FixedMemoryGauge gauge(MemoryFloor);
+  MemoryWatch watch;
+  watch.Gauge = &gauge;
+  EXPECT_TRUE(MemoryFloorHolds(watch));
+  EXPECT_FALSE(MemoryFloorHolds(watch, MemoryFloor + 1));  // "more than the floor"
+}
+
 TEST(MemoryFloor, NoGaugeNeverRefuses) {
   MemoryWatch watch;
   EXPECT_EQ(CheckMemoryFloor(watch), 0);

@@ -22,7 +22,7 @@ RecordValue Value(const char* time, const char* observation = "", const char* co
 std::vector<std::string> Order(const TranscriptList& list) {
   std::vector<std::string> order;
   for (const TranscriptRecord* r = First(list); r; r = Next(r)) {
-    order.push_back(r->Time().Str() + (r->Observation.empty() ? "" : "/" + r->Observation));
+    order.push_back(r->Time().Str() + (r->Observation.empty() ? "" : "/" + r->Observation.Str()));
   }
   return order;
 }
