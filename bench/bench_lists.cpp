@@ -1,4 +1,5 @@
-// Per-key cost of the pickers and the file dialog's lists on large inputs:
+// Per-key cost of the pickers and the file dialog's lists on large inputs (a
+// run is one key, or one fill or listing):
 // a move must cost the same whatever the length of the list.
 //
 //   valdo-bench-lists [records]
@@ -43,9 +44,9 @@ double Time(Body body) {
   return Seconds(std::chrono::steady_clock::now() - start).count();
 }
 
-void Report(const char* what, std::size_t size, int keys, double seconds) {
-  std::printf("%-44s %9zu elements  %7d keys  %8.3f ms  %7.2f us/key\n", what, size, keys, seconds * 1e3,
-              seconds * 1e6 / keys);
+void Report(const char* what, std::size_t size, int runs, double seconds) {
+  std::printf("%-44s %9zu elements  %7d runs  %8.3f ms  %8.2f us/run\n", what, size, runs, seconds * 1e3,
+              seconds * 1e6 / runs);
 }
 
 }  // namespace
