@@ -1,6 +1,6 @@
-// Per-key cost of the pickers and the file dialog's lists on large inputs (a
-// run is one key, or one fill or listing):
-// a move must cost the same whatever the length of the list.
+// Cost of the pickers and of the file dialog's lists on large inputs, per
+// run: one key, one fill or one listing. A move must cost the same whatever
+// the length of the list.
 //
 //   valdo-bench-lists [records]
 #include <sys/stat.h>
@@ -44,6 +44,14 @@ double Time(Body body) {
   return Seconds(std::chrono::steady_clock::now() - start).count();
 }
 
+// prefix, the number and suffix (a plain concatenation of a literal and a
+// number trips a false -Wrestrict of GCC 12 at -O2).
+std::string Numbered(const char* prefix, std::size_t n, const char* suffix = "") {
+  char text[64];
+  std::snprintf(text, sizeof text, "%s%zu%s", prefix, n, suffix);
+  return text;
+}
+
 void Report(const char* what, std::size_t size, int runs, double seconds) {
   std::printf("%-44s %9zu elements  %7d runs  %8.3f ms  %8.2f us/run\n", what, size, runs, seconds * 1e3,
               seconds * 1e6 / runs);
@@ -64,15 +72,15 @@ int main(int argc, char** argv) {
       char time[16];
       std::snprintf(time, sizeof time, "%08zu", i % 100000000);
       value.Time = time;
-      value.Code1 = "C" + std::to_string(i % 50);
-      value.Subject1 = "S" + std::to_string(i % 20);
-      value.Observation = "observación número " + std::to_string(i);
+      value.Code1 = Numbered("C", i % 50);
+      value.Subject1 = Numbered("S", i % 20);
+      value.Observation = Numbered("observación número ", i);
       loader.Add(value);
     }
     loader.Finish();
   }
   for (std::size_t i = 0; i < records / 2; ++i)
-    AppendEntry(m, m.Codes, std::to_string(i % 10000), "código " + std::to_string(i), MemoryCheck::None);
+    AppendEntry(m, m.Codes, Numbered("", i % 10000), Numbered("código ", i), MemoryCheck::None);
   std::size_t hidden = 0;
   for (TranscriptRecord* r = First(m.Transcript); r; r = Next(r))
     if (Position(r) % 3 != 0) SetHidden(*r, true), ++hidden;
@@ -98,7 +106,7 @@ int main(int argc, char** argv) {
          }));
 
   std::vector<std::string> names;
-  for (std::size_t i = 0; i < records; ++i) names.push_back("fichero_" + std::to_string(i) + ".trn");
+  for (std::size_t i = 0; i < records; ++i) names.push_back(Numbered("fichero_", i, ".trn"));
   for (int i = 0; i < moves; ++i) b.Keyboard.TypeExtended(keys::Down);
   b.Keyboard.Type(keys::Enter);
   Report("file dialog list", names.size(), moves, Time([&] { PickFromList(b.App, names, 23, 11, 39, 20); }));
@@ -108,8 +116,8 @@ int main(int argc, char** argv) {
   if (!mkdtemp(pattern.data())) return 1;
   std::filesystem::current_path(pattern);
   const int files = 5000;
-  for (int i = 0; i < files; ++i) std::ofstream("f" + std::to_string(i) + (i % 2 ? ".trn" : ".prt"));
-  for (int i = 0; i < files / 5; ++i) std::filesystem::create_directory("d" + std::to_string(i));
+  for (int i = 0; i < files; ++i) std::ofstream(Numbered("f", static_cast<std::size_t>(i), i % 2 ? ".trn" : ".prt"));
+  for (int i = 0; i < files / 5; ++i) std::filesystem::create_directory(Numbered("d", static_cast<std::size_t>(i)));
   std::size_t listed = 0;
   Report("ListFiles(*.TRN) of a directory", files + files / 5, 100, Time([&] {
            for (int i = 0; i < 100; ++i) listed += ListFiles("*.TRN").size();
