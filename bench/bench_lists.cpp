@@ -74,13 +74,13 @@ int main(int argc, char** argv) {
       value.Time = time;
       value.Code1 = Numbered("C", i % 50);
       value.Subject1 = Numbered("S", i % 20);
-      value.Observation = Numbered("observación número ", i);
+      value.Observation = Numbered("observacion ", i);
       loader.Add(value);
     }
     loader.Finish();
   }
   for (std::size_t i = 0; i < records / 2; ++i)
-    AppendEntry(m, m.Codes, Numbered("", i % 10000), Numbered("código ", i), MemoryCheck::None);
+    AppendEntry(m, m.Codes, Numbered("", i % 10000), Numbered("codigo ", i), MemoryCheck::None);
   std::size_t hidden = 0;
   for (TranscriptRecord* r = First(m.Transcript); r; r = Next(r))
     if (Position(r) % 3 != 0) SetHidden(*r, true), ++hidden;
