@@ -17,11 +17,7 @@ std::string_view Field(std::string_view line, std::size_t from, std::size_t leng
 
 }  // namespace
 
-bool RecordFitsInMemory(MemoryWatch& watch) {
-  if (!MemoryFloorHolds(watch)) return false;
-  // Near the floor MemoryFloorHolds has just read the figure afresh.
-  return watch.Gauge == nullptr || watch.ChecksSinceReading != 0 || watch.LastReading != MemoryFloor;
-}
+bool RecordFitsInMemory(MemoryWatch& watch) { return MemoryFloorHolds(watch, MemoryFloor + 1); }
 
 void ReadCatalogSection(LineReader& reader, Model& model, CatalogList& list, bool& skipped) {
   std::string_view line = reader.ReadLine(CatalogLineKeep);
