@@ -133,11 +133,13 @@ int RunMenu(Application& app, const MenuBar& bar, int& menu, int& item, bool sta
         }
         ClosePullDown(app, true);
         return MenuChosen;
+      // With the pull-down closed the title stays highlighted, so the bar
+      // shows which menu the print or help request came from.
       case keys::Print:
-        ClosePullDown(app, true);
+        if (shown) ClosePullDown(app, true);
         return MenuPrint;
       case keys::F1:
-        ClosePullDown(app, true);
+        if (shown) ClosePullDown(app, true);
         return MenuHelp;
       case keys::Esc:
         if (startPulled && shown) {

@@ -138,6 +138,37 @@ TEST(Menu, PrintAndHelpKeysKeepThePosition) {
   EXPECT_EQ(position, (MenuSelection{2, 3}));
 }
 
+TEST(Menu, PrintAndHelpCloseAShownPullDownButLeaveAClosedTitleHighlighted) {
+  struct Case {
+    const char* Name;
+    bool Extended;
+    int Code;
+    bool PulledFirst;
+    int Result;
+  };
+  const Case cases[] = {
+      {"F1, closed", true, keys::F1, false, MenuHelp},
+      {"';', closed", false, ';', false, MenuHelp},
+      {"Ctrl+Y, closed", false, keys::CtrlY, false, MenuPrint},
+      {"Alt+P, closed", true, keys::AltP, false, MenuPrint},
+      {"F1, shown", true, keys::F1, true, MenuHelp},
+      {"Alt+P, shown", true, keys::AltP, true, MenuPrint},
+  };
+  for (const Case& c : cases) {
+    MenuFixture t;
+    const ColourScheme& colours = t.App.Colours;
+    MenuSelection position{2, 2};
+    if (c.PulledFirst) t.Extended(keys::Down);
+    if (c.Extended) t.Extended(c.Code); else t.Key(c.Code);
+    EXPECT_EQ(t.Run(t.App.MainMenuBar, position), c.Result) << c.Name;
+    EXPECT_EQ(position, (MenuSelection{2, 2})) << c.Name;
+    EXPECT_EQ(t.At(14, 2, 3), "▒▒▒") << c.Name;
+    EXPECT_EQ(t.Attr(14, 1), c.PulledFirst ? Attribute(colours.MenuBarFore, colours.MenuBarBack)
+                                           : Attribute(colours.SelectFore, colours.SelectBack))
+        << c.Name;
+  }
+}
+
 TEST(Menu, SubMenuBarStartedPulledDown) {
   MenuFixture t;
   const MenuBar& codes = t.App.SubMenuBars[static_cast<int>(SubMenu::Codes)];
