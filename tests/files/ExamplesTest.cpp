@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,7 +11,10 @@
 namespace valdo {
 namespace {
 
-const std::string Examples = std::string(VALDO_TEST_DATA_DIR) + "/../../examples/";
+// The source tree's examples/, found lexically from tests/data (which need
+// not exist).
+const std::string Examples =
+    (std::filesystem::path(VALDO_TEST_DATA_DIR).parent_path().parent_path() / "examples").string() + "/";
 
 std::string Bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

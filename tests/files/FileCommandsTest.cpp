@@ -193,6 +193,14 @@ TEST_F(FileCommands, DeclinedSaveAsPutsTheNameBackAndKeepsTheMark) {
   EXPECT_EQ(Bytes("ENSAYO.TRN"), before);
   EXPECT_FALSE(fs::exists("mio.trn"));
 
+  // A write that fails puts the name back as well.
+  Retype(t, 7, "falta/otro.trn");
+  t.Enter().Key('x');
+  EXPECT_FALSE(SaveTranscriptionAs(t.App));
+  EXPECT_TRUE(t.Showed(2));
+  EXPECT_EQ(t.App.TranscriptionFileName, "mio.trn");
+  EXPECT_TRUE(t.M.TranscriptionModified);
+
   // Answered S, the file is replaced.
   Retype(t, 7, "ENSAYO.TRN");
   t.Enter().Key('s');
