@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/KeyCell.h"
@@ -51,8 +52,20 @@ class CatalogEntry : public SequenceNode<CatalogEntry> {
 class CatalogList {
  public:
   CatalogList() = default;
-  CatalogList(CatalogList&&) noexcept = default;
-  CatalogList& operator=(CatalogList&&) noexcept = default;
+  // A list moved from is left empty (the dependent t test sets one aside).
+  CatalogList(CatalogList&& other) noexcept
+      : Entries(std::move(other.Entries)), ByKey(std::move(other.ByKey)), NextSerial(other.NextSerial) {
+    other.ByKey.clear();
+  }
+  CatalogList& operator=(CatalogList&& other) noexcept {
+    if (this != &other) {
+      Entries = std::move(other.Entries);
+      ByKey = std::move(other.ByKey);
+      NextSerial = other.NextSerial;
+      other.ByKey.clear();
+    }
+    return *this;
+  }
 
  private:
   friend struct CatalogAccess;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "model/MemoryFloor.h"
 #include "model/SequenceTree.h"
@@ -41,8 +42,19 @@ class PartitionEntry : public SequenceNode<PartitionEntry> {
 class PartitionList {
  public:
   PartitionList() = default;
-  PartitionList(PartitionList&&) noexcept = default;
-  PartitionList& operator=(PartitionList&&) noexcept = default;
+  // A list moved from is left empty.
+  PartitionList(PartitionList&& other) noexcept
+      : Entries(std::move(other.Entries)), TextCount(std::move(other.TextCount)) {
+    other.TextCount.clear();
+  }
+  PartitionList& operator=(PartitionList&& other) noexcept {
+    if (this != &other) {
+      Entries = std::move(other.Entries);
+      TextCount = std::move(other.TextCount);
+      other.TextCount.clear();
+    }
+    return *this;
+  }
 
  private:
   friend struct PartitionAccess;
