@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,10 +20,9 @@ using test::TestApp;
 // looked for in a directory of its own holding the given topics.
 struct Shell : TestApp {
   explicit Shell(bool monochrome = false, const std::vector<std::string>& help = {}) {
-    static int count = 0;
-    HelpDirectory = std::filesystem::temp_directory_path() /
-                    ("valdo-shell-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
-    std::filesystem::create_directories(HelpDirectory);
+    std::string pattern = (std::filesystem::temp_directory_path() / "valdo-shell-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary directory";
+    HelpDirectory = pattern;
     std::ofstream file(HelpDirectory / "VALDO.HLP", std::ios::binary);
     for (const std::string& line : help) file << line << "\r\n";
     Key(' ');
