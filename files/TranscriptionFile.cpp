@@ -52,15 +52,6 @@ void ReadRecordSection(LineReader& reader, MemoryWatch& watch, bool& skipped, Ad
   }
 }
 
-// Skips lines up to and including the first ListEndLine; false when the file
-// ends first.
-bool SkipSection(LineReader& reader) {
-  while (!reader.AtEnd()) {
-    if (reader.ReadLine(ListEndLine.size() + 1) == ListEndLine) return true;
-  }
-  return false;
-}
-
 int OpenForReading(const std::string& name, InputFile& file) { return file.Open(SystemPath(name)); }
 
 // Every read starts from a fresh figure: a reading left from earlier work may
@@ -79,6 +70,13 @@ int EndResult(LineReader& reader, Model& model, bool skipped) {
 }
 
 }  // namespace
+
+bool SkipSection(LineReader& reader) {
+  while (!reader.AtEnd()) {
+    if (reader.ReadLine(ListEndLine.size() + 1) == ListEndLine) return true;
+  }
+  return false;
+}
 
 bool ReadHeader(LineReader& reader, std::string_view signature, std::string_view kindLine) {
   bool first = reader.ReadLine(HeaderLineKeep) == signature;

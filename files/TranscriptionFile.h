@@ -66,6 +66,10 @@ void WriteTranscriptionTo(TextSink& out, const Model& model);
 // the signature given) and the kind line given.
 bool ReadHeader(LineReader& reader, std::string_view signature, std::string_view kindLine);
 
+// Skips lines up to and including the first ListEndLine (a whole section);
+// false when the file ends first.
+bool SkipSection(LineReader& reader);
+
 // Reads catalogue lines up to the ListEndLine into list (not cleared first),
 // adding each line whose key the list lacks while the memory floor holds;
 // skipped is set when a line was left out for memory. The line read when the

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <fstream>
@@ -285,6 +289,26 @@ TEST_F(TranscriptionFileTest, WriteAndReadByName) {
   EXPECT_EQ(ReadTranscription(Dir, reopened), 5);
   EXPECT_EQ(WriteTranscription(Path("no/such/dir.TRN"), model), 2);
   EXPECT_EQ(Text(reopened), Text(model));
+}
+
+TEST_F(TranscriptionFileTest, FailedSaveLeavesTheOldFileWhole) {
+  Put("ESTUDIO.TRN", "old study");
+  Model model;
+  for (int i = 0; i < 1000; ++i) {
+    InsertRecord(model, model.Transcript, Record("00000100", "A", "S", "observation"), MemoryCheck::None);
+  }
+  // A file-size limit makes the write fail part way (EFBIG), as a full disk.
+  struct rlimit saved;
+  getrlimit(RLIMIT_FSIZE, &saved);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  void (*previous)(int) = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  int result = WriteTranscription(Path("ESTUDIO.TRN"), model);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previous);
+  EXPECT_EQ(result, EFBIG);
+  EXPECT_EQ(Contents("ESTUDIO.TRN"), "old study");
 }
 
 TEST_F(TranscriptionFileTest, MergeCatalogAddsOnlyNewKeys) {
