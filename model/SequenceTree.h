@@ -49,17 +49,18 @@ class NodePool {
   ~NodePool() { Clear(); }
 
   Node* New() {
-    void* slot;
     if (FreeSlots) {
-      slot = FreeSlots;
+      void* slot = FreeSlots;
       FreeSlots = *std::launder(static_cast<void**>(FreeSlots));
-    } else {
-      if (Chunks.empty() || Chunks.back().Used == Chunks.back().Capacity) Grow();
-      Chunk& c = Chunks.back();
-      slot = c.Memory + c.Used++ * sizeof(Node);
+      Node* n = new (slot) Node();
+      SetLive(n, true);
+      return n;
     }
-    Node* n = new (slot) Node();
-    SetLive(n, true);
+    if (Chunks.empty() || Chunks.back().Used == Chunks.back().Capacity) Grow();
+    Chunk& c = Chunks.back();
+    std::size_t i = c.Used++;
+    Node* n = new (c.Memory + i * sizeof(Node)) Node();
+    c.Live[i / 64] |= std::uint64_t{1} << (i % 64);
     return n;
   }
 
