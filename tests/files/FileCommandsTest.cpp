@@ -224,6 +224,21 @@ TEST_F(FileCommands, EscInSaveAsKeepsTheTypedNameForTheNextSave) {
   EXPECT_TRUE(fs::exists("tecleado.trn"));
 }
 
+TEST_F(FileCommands, NamesLongerThanTheFieldAreKeptWhole) {
+  const std::string name = "observacion_del_recreo_grupo_de_cinco_anos_" + std::string(70, 'x') + ".TRN";
+  EditorApp t;
+  Modified(t);
+  Retype(t, 10, name);
+  t.Enter();
+  EXPECT_TRUE(SaveTranscriptionAs(t.App));
+  EXPECT_EQ(t.App.TranscriptionFileName, name);
+  EXPECT_TRUE(fs::exists(name));
+  // The field showed the end of the name while it was typed.
+  EXPECT_EQ(TextAt(t.Keyboard.Screens.back(), 43, 8, 13), "xxxxxxxxx.TRN");
+  EXPECT_EQ(t.At(30, 2, 3), "...");
+  EXPECT_EQ(t.At(59, 2, 21), name.substr(name.size() - 20) + "▒");
+}
+
 TEST_F(FileCommands, PartitionFileNamesFollowTheTranscription) {
   fs::create_directory("obs");
   WriteStudy("obs/ENSAYO.TRN");
