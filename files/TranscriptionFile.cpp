@@ -15,27 +15,6 @@ std::string_view Field(std::string_view line, std::size_t from, std::size_t leng
   return from < line.size() ? line.substr(from, length) : std::string_view();
 }
 
-}  // namespace
-
-bool RecordFitsInMemory(MemoryWatch& watch) { return MemoryFloorHolds(watch, MemoryFloor + 1); }
-
-void ReadCatalogSection(LineReader& reader, Model& model, CatalogList& list, bool& skipped) {
-  std::string_view line = reader.ReadLine(CatalogLineKeep);
-  while (line != ListEndLine && !reader.AtEnd()) {
-    std::string_view key = line.substr(0, KeyLength);
-    if (!KeyExists(list, key)) {
-      if (MemoryFloorHolds(model.Memory)) {
-        AppendEntry(model, list, key, Field(line, KeyLength, DescriptionLimit), MemoryCheck::None);
-      } else {
-        skipped = true;
-      }
-    }
-    line = reader.ReadLine(CatalogLineKeep);
-  }
-}
-
-namespace {
-
 // Reads record lines up to the ListEndLine, handing each to add.
 template <class Add>
 void ReadRecordSection(LineReader& reader, MemoryWatch& watch, bool& skipped, Add add) {
@@ -70,6 +49,23 @@ int EndResult(LineReader& reader, Model& model, bool skipped) {
 }
 
 }  // namespace
+
+bool RecordFitsInMemory(MemoryWatch& watch) { return MemoryFloorHolds(watch, MemoryFloor + 1); }
+
+void ReadCatalogSection(LineReader& reader, Model& model, CatalogList& list, bool& skipped) {
+  std::string_view line = reader.ReadLine(CatalogLineKeep);
+  while (line != ListEndLine && !reader.AtEnd()) {
+    std::string_view key = line.substr(0, KeyLength);
+    if (!KeyExists(list, key)) {
+      if (MemoryFloorHolds(model.Memory)) {
+        AppendEntry(model, list, key, Field(line, KeyLength, DescriptionLimit), MemoryCheck::None);
+      } else {
+        skipped = true;
+      }
+    }
+    line = reader.ReadLine(CatalogLineKeep);
+  }
+}
 
 bool SkipSection(LineReader& reader) {
   while (!reader.AtEnd()) {
