@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/Shell.h"
+#include "files/FileCommands.h"
 #include "ui/MessageBox.h"
 
 namespace valdo {
@@ -16,7 +17,7 @@ void SavePartitionsForExit(Application& app) { RunSubMenuAction(app, SubMenu::Pa
 void ExitProgram(Application& app) {
   bool go = true;
   if (app.Model.TranscriptionModified) {
-    const int answer = AskQuestion(app, 335, YesNoEsc);
+    const int answer = AskMessage(app, 335);
     if (IsYes(answer)) {
       SaveTranscriptionForExit(app);
       // Only a save that went through lets the program end.
@@ -26,7 +27,7 @@ void ExitProgram(Application& app) {
     }
   }
   if (app.Model.PartitionsModified && go) {
-    const int answer = AskQuestion(app, 340, YesNoEsc);
+    const int answer = AskMessage(app, 340);
     if (IsYes(answer)) {
       SavePartitionsForExit(app);
       go = !app.Model.PartitionsModified;

@@ -1,5 +1,7 @@
 #include "files/FileDialogs.h"
 
+#include <algorithm>
+
 #include "app/Application.h"
 #include "platform/CodePage.h"
 #include "platform/Directory.h"
