@@ -3,7 +3,6 @@
 // kept at every key read) working in a fresh temporary directory, which is
 // the current directory while the test runs.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -29,7 +28,6 @@ class StudyTest : public ::testing::Test {
   void TearDown() override {
     std::filesystem::current_path(Previous);
     std::error_code ignored;
-    std::filesystem::permissions(Root, std::filesystem::perms::owner_all, ignored);
     std::filesystem::remove_all(Root, ignored);
   }
 
