@@ -6,7 +6,9 @@
 
 #include <cerrno>
 
+#include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -134,6 +136,33 @@ TEST(TranscriptionFormat, RecordsComeBackInTimeOrderEqualTimesReversed) {
   Model again;
   ASSERT_EQ(Read(Text(model), again), 0);
   EXPECT_EQ(Times(again), (std::vector<std::string>{"00000100", "00000300first", "00000300second", "00000500"}));
+}
+
+TEST(TranscriptionFormat, ReadOrderMatchesInsertingLineByLine) {
+  // The literal reading inserts each line in front of the first record whose
+  // Time is not smaller, walking from the head.
+  std::mt19937 random(7);
+  const std::vector<std::string> times = {"00000100", "00000100", "00000200", "0000010", "000001", "1a000000",
+                                          "99595999", "", "00000150"};
+  for (int round = 0; round < 20; ++round) {
+    std::vector<std::string> lines, expected;
+    for (int i = 0; i < 300; ++i) {
+      std::string time = times[random() % times.size()];
+      std::string observation = std::to_string(i);
+      std::string line = time.size() == 8 ? RecordLine(time, "A", "S", observation) : time;
+      lines.push_back(line);
+      std::string stored = time.size() == 8 ? time + observation : time;
+      auto at = std::find_if(expected.begin(), expected.end(), [&](const std::string& e) {
+        return std::string_view(e).substr(0, std::min<std::size_t>(e.size(), 8)) >= std::string_view(time);
+      });
+      expected.insert(at, stored);
+    }
+    lines.push_back("#{Fin Lista}#");
+    lines.push_back("00000000");
+    Model model;
+    ASSERT_EQ(Read(Header + End + End + Lines(lines), model), 0);
+    EXPECT_EQ(Times(model), expected) << "round " << round;
+  }
 }
 
 TEST(TranscriptionFormat, ReaderTolerances) {
