@@ -4,14 +4,6 @@ namespace valdo {
 
 namespace {
 
-void RemoveGeneratedEntries(Model& model, CatalogList& list) {
-  for (CatalogEntry* entry = First(list); entry != nullptr;) {
-    CatalogEntry* next = Next(entry);
-    if (IsGeneratedKey(entry->Key())) DeleteEntry(model, list, entry);
-    entry = next;
-  }
-}
-
 std::string CombinedDescription(std::string_view first, std::string_view second,
                                 std::string_view third) {
   std::string description(first);
@@ -53,8 +45,9 @@ std::string CombinedKey(const CatalogList& list, std::string_view first, std::st
 }
 
 void RemoveInteractionMatrix(Model& model) {
-  RemoveGeneratedEntries(model, model.Codes);
-  RemoveGeneratedEntries(model, model.Subjects);
+  const auto generated = [](const CatalogEntry& entry) { return IsGeneratedKey(entry.Key()); };
+  DeleteEntries(model, model.Codes, generated);
+  DeleteEntries(model, model.Subjects, generated);
   for (TranscriptRecord* record = First(model.Transcript); record != nullptr;) {
     TranscriptRecord* next = Next(record);
     if (HasGeneratedKey(*record)) DeleteRecord(model, model.Transcript, record);

@@ -1,6 +1,7 @@
 #include "model/Catalog.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "model/Model.h"
 
@@ -87,6 +88,27 @@ void DeleteEntry(Model& model, CatalogList& list, CatalogEntry* entry) {
   }
   CatalogAccess::Unindex(list, entry);
   CatalogAccess::Entries(list).Remove(entry);
+  model.TranscriptionModified = true;
+}
+
+void DeleteEntries(Model& model, CatalogList& list, const std::function<bool(const CatalogEntry&)>& doomed) {
+  std::vector<CatalogEntry*> gone;
+  for (CatalogEntry* e = First(list); e; e = Next(e)) {
+    if (doomed(*e)) gone.push_back(e);
+  }
+  if (gone.empty()) return;
+  if (&list == &model.Subjects) {
+    const std::unordered_set<const CatalogEntry*> goneSet(gone.begin(), gone.end());
+    for (CatalogList* owner : {&model.Codes, &model.Subjects}) {
+      for (CatalogEntry* e = First(*owner); e; e = Next(e)) {
+        if (e->ModeSubject != nullptr && goneSet.contains(e->ModeSubject)) e->ModeSubject = nullptr;
+      }
+    }
+  }
+  for (CatalogEntry* entry : gone) {
+    CatalogAccess::Unindex(list, entry);
+    CatalogAccess::Entries(list).Remove(entry);
+  }
   model.TranscriptionModified = true;
 }
 

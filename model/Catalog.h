@@ -4,6 +4,7 @@
 // creation, with an index by key.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -98,6 +99,12 @@ bool KeyExists(const CatalogList& list, std::string_view key, const CatalogEntry
 // Unlinks and frees the entry; sets TranscriptionModified. ModeSubject slots
 // of the model's catalogues that referred to a deleted subject become none.
 void DeleteEntry(Model& model, CatalogList& list, CatalogEntry* entry);
+
+// DeleteEntry of every entry for which doomed holds, with one pass over the
+// ModeSubject slots for all of them (the interaction matrix deletes its
+// generated entries, possibly tens of thousands, at once). Sets
+// TranscriptionModified when an entry was deleted.
+void DeleteEntries(Model& model, CatalogList& list, const std::function<bool(const CatalogEntry&)>& doomed);
 
 // Changes the key of an entry in place (cut to 4 characters, stored as
 // passed); sets TranscriptionModified.
