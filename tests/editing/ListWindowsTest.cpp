@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "editing/EntryForms.h"
 #include "editing/InfoWindows.h"
@@ -69,6 +72,40 @@ TEST(ListPanels, TranscriptRowsSkipHiddenRecordsAndCutTheObservation) {
   EXPECT_EQ(u.At(56, 5, 2), "4 ");
   EXPECT_EQ(u.At(56, 20, 2), "19");
   EXPECT_EQ(u.At(56, 21, 2), "  ");
+}
+
+// The fills to the end against their literal forms: count every record (or
+// entry), skip all but the last as many as there are rows, then write the
+// visible ones.
+TEST(ListPanels, FillsToTheEndMatchTheLiteralWalk) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 60; ++round) {
+    EditorApp t;
+    const int count = static_cast<int>(random() % 40);
+    for (int i = 0; i < count; ++i) {
+      t.Record("0000" + Two(i / 100) + Two(i % 100), "A", "S", std::to_string(i));
+      t.Code(std::to_string(i));
+    }
+    for (TranscriptRecord* r = First(t.M.Transcript); r; r = Next(r)) SetHidden(*r, random() % 3 == 0);
+    std::vector<std::string> rows;
+    int seen = 0;
+    for (TranscriptRecord* r = First(t.M.Transcript); r; r = Next(r), ++seen)
+      if (seen >= count - TranscriptPanel.Rows() && !r->Hidden())
+        rows.push_back(TranscriptRowText(*r, TranscriptPanel.Width(), false));
+    rows.resize(static_cast<std::size_t>(TranscriptPanel.Rows()));
+    FillTranscriptToEnd(t.App, t.M.Transcript, TranscriptPanel);
+    for (int row = 0; row < TranscriptPanel.Rows(); ++row) {
+      std::string expected = Utf8FromCp437(rows[static_cast<std::size_t>(row)]);
+      expected.resize(expected.size() + 46 - rows[static_cast<std::size_t>(row)].size(), ' ');
+      EXPECT_EQ(t.At(34, 5 + row, 46), expected) << "round " << round << " row " << row;
+    }
+    const int skip = std::max(0, count - CodePanel.Rows());
+    FillCatalogToEnd(t.App, t.M.Codes, CodePanel);
+    for (int row = 0; row < CodePanel.Rows(); ++row) {
+      const CatalogEntry* e = EntryAt(t.M.Codes, static_cast<std::size_t>(skip + row));
+      EXPECT_EQ(t.At(3, 5 + row, 4), e ? (e->Key().Str() + "    ").substr(0, 4) : "    ") << round;
+    }
+  }
 }
 
 TEST(ListPanels, PartitionRowsAndHeading) {
