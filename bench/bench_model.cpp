@@ -57,7 +57,7 @@ const char* Name(Times times) {
   switch (times) {
     case Times::Shuffled: return "shuffled";
     case Times::Sorted: return "sorted";
-    case Times::FewDistinct: return "60 distinct times";
+    case Times::FewDistinct: return "60 distinct";
   }
   return "";
 }
@@ -76,8 +76,11 @@ void TranscriptFigures(std::size_t count, Times times) {
   {
     TranscriptLoader loader(m, m.Transcript);
     for (const RecordValue& v : values) loader.Add(v);
+    std::printf("  TranscriptLoader: Add        %8.3f s\n", Seconds(start));
+    start = std::chrono::steady_clock::now();
+    loader.Finish();
   }
-  std::printf("  TranscriptLoader             %8.3f s\n", Seconds(start));
+  std::printf("  TranscriptLoader: Finish     %8.3f s\n", Seconds(start));
   start = std::chrono::steady_clock::now();
   std::size_t bytes = 0;
   for (const TranscriptRecord* r = First(m.Transcript); r; r = Next(r)) bytes += r->Observation.size() + r->Time().size();

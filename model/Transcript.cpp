@@ -16,38 +16,28 @@ struct TranscriptAccess {
 
   static std::uint32_t Visible(const TranscriptRecord* r) { return r ? r->VisibleCount : 0; }
 
-  static TranscriptRecord* Make(TranscriptList& list, const RecordValue& value) {
+  static TranscriptLoader::Staged Stage(const RecordValue& value) {
+    return {value.Time,          PadKey(value.Code1),    PadKey(value.Subject1), PadKey(value.Code2),
+            PadKey(value.Code3), PadKey(value.Subject2), PadKey(value.Subject3), ObservationText(value.Observation)};
+  }
+
+  static TranscriptRecord* Make(TranscriptList& list, TranscriptLoader::Staged&& staged) {
     TranscriptRecord* r = list.Records.Make();
-    r->TimeValue = value.Time;
-    r->Code1 = PadKey(value.Code1);
-    r->Subject1 = PadKey(value.Subject1);
-    r->Code2 = PadKey(value.Code2);
-    r->Code3 = PadKey(value.Code3);
-    r->Subject2 = PadKey(value.Subject2);
-    r->Subject3 = PadKey(value.Subject3);
-    r->Observation = std::string_view(value.Observation);
+    r->TimeValue = staged.Time;
+    r->Code1 = staged.Code1;
+    r->Subject1 = staged.Subject1;
+    r->Code2 = staged.Code2;
+    r->Code3 = staged.Code3;
+    r->Subject2 = staged.Subject2;
+    r->Subject3 = staged.Subject3;
+    r->Observation = std::move(staged.Observation);
     return r;
   }
 
-  static std::size_t Footprint(const TranscriptRecord* r) {
-    // A long observation has a heap block of its own.
-    std::size_t text = r->Observation.size();
+  // A record's node, and the heap block of an observation too long to fit in it.
+  static std::size_t Footprint(const ObservationText& observation) {
+    std::size_t text = observation.size();
     return sizeof(TranscriptRecord) + (text > ObservationText::InlineCapacity ? text : 0);
-  }
-
-  // Moves what a record holds from one unlinked node to another.
-  static void MoveContent(TranscriptRecord& to, TranscriptRecord& from) {
-    to.TimeValue = from.TimeValue;
-    to.Code1 = from.Code1;
-    to.Subject1 = from.Subject1;
-    to.Code2 = from.Code2;
-    to.Code3 = from.Code3;
-    to.Subject2 = from.Subject2;
-    to.Subject3 = from.Subject3;
-    to.Observation = std::move(from.Observation);
-    to.HiddenFlag = from.HiddenFlag;
-    to.IntervalEnd = from.IntervalEnd;
-    to.KappaCount = from.KappaCount;
   }
 
   static void SetHidden(TranscriptRecord& r, bool hidden) {
@@ -164,17 +154,19 @@ struct TranscriptAccess {
     list.Records.InsertBefore(r, LowerBound(list, r->TimeValue));
   }
 
-  static void Merge(TranscriptList& list, std::vector<TranscriptRecord*>& added) {
-    // Records of one time end up newest first, in front of the records of
-    // that time already in the list.
-    struct Order {
-      std::uint64_t Packed;
-      std::uint32_t Length;
-      std::uint32_t Index;
-    };
-    std::vector<Order> order(added.size());
-    for (std::size_t i = 0; i < added.size(); ++i) {
-      const TimeStamp& t = added[i]->TimeValue;
+  struct Order {
+    std::uint64_t Packed;
+    std::uint32_t Length;
+    std::uint32_t Index;
+  };
+
+  // Positions of times in the order InsertRecord of each, one after the
+  // other, gives them: ascending, the later of equal times first.
+  template <class TimeAt>
+  static std::vector<Order> InsertionOrder(std::size_t count, TimeAt timeAt) {
+    std::vector<Order> order(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const TimeStamp& t = timeAt(i);
       std::uint64_t packed = 0;
       for (std::size_t k = 0; k < TimeStampLength; ++k) {
         packed = packed << 8 | (k < t.size() ? static_cast<unsigned char>(t[k]) : 0u);
@@ -186,23 +178,12 @@ struct TranscriptAccess {
       if (a.Length != b.Length) return a.Length < b.Length;
       return a.Index > b.Index;
     });
-    // The k-th node made takes the k-th record in order, so that a walk over
-    // the list goes through memory in order. Following each cycle of the
-    // permutation moves every record once.
-    std::vector<bool> placed(added.size());
-    TranscriptRecord spare;
-    for (std::size_t start = 0; start < added.size(); ++start) {
-      if (placed[start] || order[start].Index == start) continue;
-      MoveContent(spare, *added[start]);
-      std::size_t k = start;
-      while (order[k].Index != start) {
-        MoveContent(*added[k], *added[order[k].Index]);
-        placed[k] = true;
-        k = order[k].Index;
-      }
-      MoveContent(*added[k], spare);
-      placed[k] = true;
-    }
+    return order;
+  }
+
+  // Relinks the list with records already in insertion order: each goes in
+  // front of the records of its time already in the list.
+  static void MergeSorted(TranscriptList& list, const std::vector<TranscriptRecord*>& added) {
     std::vector<TranscriptRecord*> merged;
     merged.reserve(list.Records.Count() + added.size());
     TranscriptRecord* old = list.Records.Head();
@@ -225,9 +206,9 @@ void TranscriptRecord::PullAggregates() {
 
 TranscriptRecord* InsertRecord(Model& model, TranscriptList& list, const RecordValue& value, MemoryCheck check) {
   if (!PassesMemoryCheck(model.Memory, check)) return nullptr;
-  TranscriptRecord* r = TranscriptAccess::Make(list, value);
+  TranscriptRecord* r = TranscriptAccess::Make(list, TranscriptAccess::Stage(value));
   TranscriptAccess::Link(list, r);
-  NoteAllocation(model.Memory, TranscriptAccess::Footprint(r));
+  NoteAllocation(model.Memory, TranscriptAccess::Footprint(r->Observation));
   model.TranscriptionModified = true;
   return r;
 }
@@ -247,20 +228,43 @@ TranscriptLoader::TranscriptLoader(Model& model, TranscriptList& list) : TheMode
 TranscriptLoader::~TranscriptLoader() { Finish(); }
 
 void TranscriptLoader::Add(const RecordValue& value) {
-  TranscriptRecord* r = TranscriptAccess::Make(List, value);
-  Pending.push_back(r);
-  NoteAllocation(TheModel.Memory, TranscriptAccess::Footprint(r));
+  if (Blocks.empty() || Blocks.back().size() == BlockSize) {
+    Blocks.emplace_back();
+    Blocks.back().reserve(BlockSize);
+  }
+  Blocks.back().push_back(TranscriptAccess::Stage(value));
+  ++Count;
+  NoteAllocation(TheModel.Memory, TranscriptAccess::Footprint(Blocks.back().back().Observation));
 }
 
 void TranscriptLoader::Finish() {
-  if (Pending.empty()) return;
-  // A few records into a long list: one search each beats relinking it all.
-  if (Pending.size() * 32 < CountRecords(List)) {
-    for (TranscriptRecord* r : Pending) TranscriptAccess::Link(List, r);
+  if (Count == 0) return;
+  auto staged = [this](std::size_t i) -> Staged& { return Blocks[i / BlockSize][i % BlockSize]; };
+  if (Count * 32 < CountRecords(List)) {
+    // A few records into a long list: one search each beats relinking it all.
+    for (std::size_t i = 0; i < Count; ++i) {
+      TranscriptAccess::Link(List, TranscriptAccess::Make(List, std::move(staged(i))));
+    }
   } else {
-    TranscriptAccess::Merge(List, Pending);
+    auto order = TranscriptAccess::InsertionOrder(Count, [&](std::size_t i) -> const TimeStamp& {
+      return staged(i).Time;
+    });
+    std::vector<TranscriptRecord*> added;
+    added.reserve(Count);
+    // The staged records are read in a scattered order: ask for them early.
+    constexpr std::size_t Ahead = 16;
+    for (std::size_t k = 0; k < Count; ++k) {
+      if (k + Ahead < Count) {
+        const auto* next = reinterpret_cast<const char*>(&staged(order[k + Ahead].Index));
+        __builtin_prefetch(next);
+        __builtin_prefetch(next + sizeof(Staged) - 1);
+      }
+      added.push_back(TranscriptAccess::Make(List, std::move(staged(order[k].Index))));
+    }
+    TranscriptAccess::MergeSorted(List, added);
   }
-  Pending.clear();
+  Blocks.clear();
+  Count = 0;
   TheModel.TranscriptionModified = true;
 }
 

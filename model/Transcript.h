@@ -101,9 +101,27 @@ class TranscriptLoader {
   void Finish();
 
  private:
+  friend struct TranscriptAccess;
+
+  // A record as it will be stored: keys padded, observation cut.
+  struct Staged {
+    TimeStamp Time;
+    KeyCell Code1;
+    KeyCell Subject1;
+    KeyCell Code2;
+    KeyCell Code3;
+    KeyCell Subject2;
+    KeyCell Subject3;
+    ObservationText Observation;
+  };
+
+  // The records wait in blocks (growing never copies them) and become nodes
+  // in list order at Finish, so that the list lies in memory in its order.
+  static constexpr std::size_t BlockSize = 4096;
   Model& TheModel;
   TranscriptList& List;
-  std::vector<TranscriptRecord*> Pending;
+  std::vector<std::vector<Staged>> Blocks;
+  std::size_t Count = 0;
 };
 
 // Walking the list in order; Next and Previous of none are none.
