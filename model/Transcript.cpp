@@ -1,6 +1,8 @@
 #include "model/Transcript.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "model/Model.h"
 
@@ -161,23 +163,39 @@ struct TranscriptAccess {
   };
 
   // Positions of times in the order InsertRecord of each, one after the
-  // other, gives them: ascending, the later of equal times first.
+  // other, gives them: ascending, the later of equal times first. A byte-wise
+  // radix sort, least significant byte first, on the time packed into 8 bytes
+  // and then its length (a shorter time before a longer one it begins);
+  // starting from the last added makes equal times come out newest first.
   template <class TimeAt>
   static std::vector<Order> InsertionOrder(std::size_t count, TimeAt timeAt) {
     std::vector<Order> order(count);
     for (std::size_t i = 0; i < count; ++i) {
-      const TimeStamp& t = timeAt(i);
+      const TimeStamp& t = timeAt(count - 1 - i);
       std::uint64_t packed = 0;
       for (std::size_t k = 0; k < TimeStampLength; ++k) {
         packed = packed << 8 | (k < t.size() ? static_cast<unsigned char>(t[k]) : 0u);
       }
-      order[i] = {packed, static_cast<std::uint32_t>(t.size()), static_cast<std::uint32_t>(i)};
+      order[i] = {packed, static_cast<std::uint32_t>(t.size()), static_cast<std::uint32_t>(count - 1 - i)};
     }
-    std::sort(order.begin(), order.end(), [](const Order& a, const Order& b) {
-      if (a.Packed != b.Packed) return a.Packed < b.Packed;
-      if (a.Length != b.Length) return a.Length < b.Length;
-      return a.Index > b.Index;
-    });
+    constexpr int Digits = TimeStampLength + 1;  // the length, then the bytes from the last
+    auto digit = [](const Order& o, int d) -> unsigned {
+      return d == 0 ? o.Length : static_cast<unsigned>(o.Packed >> (8 * (d - 1)) & 0xff);
+    };
+    std::vector<std::array<std::size_t, 256>> counts(Digits);
+    for (auto& c : counts) c.fill(0);
+    for (const Order& o : order) {
+      for (int d = 0; d < Digits; ++d) ++counts[d][digit(o, d)];
+    }
+    std::vector<Order> spare(count);
+    for (int d = 0; d < Digits; ++d) {
+      auto& c = counts[d];
+      if (std::find(c.begin(), c.end(), count) != c.end()) continue;  // one value: nothing moves
+      std::size_t at = 0;
+      for (std::size_t& n : c) at += std::exchange(n, at);
+      for (const Order& o : order) spare[c[digit(o, d)]++] = o;
+      order.swap(spare);
+    }
     return order;
   }
 

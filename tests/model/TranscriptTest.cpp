@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,30 @@ TEST(TranscriptLoader, GivesTheOrderOfInsertingOneByOne) {
   EXPECT_EQ(Order(m.Transcript), (std::vector<std::string>{"00000100/c", "00000300/d", "00000300/b",
                                                            "00000300/old", "00000500/a"}));
   EXPECT_TRUE(m.TranscriptionModified);
+}
+
+TEST(TranscriptLoader, LargeLoadsMatchInsertRecordOneByOne) {
+  std::mt19937 rng(5);
+  const char* odd[] = {"", "0", "00", "0000010", "00000100", "\xff\xff", "9", "00000099", "0000\x01"};
+  std::vector<RecordValue> values(6000);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    values[i].Time = rng() % 4 == 0 ? TimeStamp(odd[rng() % 9]) : ComposeTimeStamp(0, 0, rng() % 30, rng() % 2);
+    values[i].Observation = std::to_string(i);
+  }
+  Model oneByOne;
+  Model loaded;
+  for (std::size_t i = 0; i < 150; ++i) {
+    InsertRecord(oneByOne, oneByOne.Transcript, values[i], MemoryCheck::None);
+    InsertRecord(loaded, loaded.Transcript, values[i], MemoryCheck::None);
+  }
+  for (std::size_t i = 150; i < values.size(); ++i) {
+    InsertRecord(oneByOne, oneByOne.Transcript, values[i], MemoryCheck::None);
+  }
+  {
+    TranscriptLoader loader(loaded, loaded.Transcript);
+    for (std::size_t i = 150; i < values.size(); ++i) loader.Add(values[i]);
+  }
+  EXPECT_EQ(Order(loaded.Transcript), Order(oneByOne.Transcript));
 }
 
 }  // namespace
