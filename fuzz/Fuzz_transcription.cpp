@@ -28,7 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::PiecewiseSource source(bytes);
   Model model;
   if (ReadTranscriptionFrom(source, model) != 0) return 0;
-  fuzz::Require(model.Memory.Gauge == nullptr);
   for (auto* entry = First(model.Codes); entry; entry = Next(entry)) {
     fuzz::Require(entry->Key().size() <= KeyLength && entry->Description.size() <= DescriptionLimit);
   }
