@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -161,6 +162,37 @@ TEST_F(ConverterTest, OutputOverTheInputIsSafe) {
   EXPECT_EQ(Run({Path("same.TRN"), Path("same.TRN")}), Banner + Success);
   EXPECT_EQ(Contents("same.TRN"), V2Header + Lines({"A   a", "#{Fin Lista}#", "#{Fin Lista}#",
                                                     V2Record("00000100", "A", "S"), "#{Fin Lista}#", "00000000"}));
+}
+
+// Gives its bytes, then a read error (100), as a failing disk.
+class FailingSource : public ByteSource {
+ public:
+  explicit FailingSource(std::string bytes) : Bytes(std::move(bytes)) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    if (Position == Bytes.size()) {
+      Failure = 100;
+      return 0;
+    }
+    std::size_t count = std::min(size, Bytes.size() - Position);
+    std::copy_n(Bytes.data() + Position, count, buffer);
+    Position += count;
+    return count;
+  }
+  int Error() const override { return Failure; }
+
+ private:
+  std::string Bytes;
+  std::size_t Position = 0;
+  int Failure = 0;
+};
+
+TEST(Version1Reading, ReadErrorIsReportedNotTakenForTheEnd) {
+  FailingSource source(V1Header + Lines({"A   a", "#{Fin Lista}#", "#{Fin Lista}#", "00000100A   S"}));
+  Model model;
+  std::ostream silent(nullptr);
+  Version1Reading reading = ReadVersion1(source, model, silent);
+  EXPECT_TRUE(reading.Recognised);
+  EXPECT_EQ(reading.Error, 100);
 }
 
 TEST_F(ConverterTest, ProgramExitsWithZeroEvenOnFailure) {
