@@ -89,6 +89,8 @@ int SafeSave::Create(const std::string& systemPath) {
   }
   bool exists = stat(TargetPath.c_str(), &info) == 0;
   if (exists && S_ISDIR(info.st_mode)) return Failure = FileErrorNumber(EISDIR, true);
+  // A file that could not be written in place must not be replaced either.
+  if (exists && access(TargetPath.c_str(), W_OK) != 0) return Failure = FileErrorNumber(errno, true);
 
   std::size_t slash = TargetPath.rfind('/');
   std::string directory = slash == std::string::npos ? std::string() : TargetPath.substr(0, slash + 1);

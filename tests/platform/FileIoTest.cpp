@@ -96,6 +96,16 @@ TEST_F(FileIoTest, SafeSaveFailuresGiveTheErrorNumberAndLeaveNoTrace) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"sub"});
 }
 
+TEST_F(FileIoTest, SafeSaveKeepsAReadOnlyFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+  Put(Path("a.trn"), "old");
+  chmod(Path("a.trn").c_str(), 0444);
+  SafeSave save;
+  EXPECT_EQ(save.Create(Path("a.trn")), 5);
+  EXPECT_EQ(save.Commit(), 5);
+  EXPECT_EQ(Contents(Path("a.trn")), "old");
+}
+
 TEST_F(FileIoTest, WriteFailingAfterCreationLeavesTheOldFile) {
   Put(Path("a.trn"), "old content");
   // A file-size limit makes the writes fail part way (EFBIG), like a full disk.
