@@ -2,8 +2,7 @@
 // The owning structure behind every list of the model: a doubly linked list
 // of nodes (nodes never move, so pointers held by pickers and analyses stay
 // valid until the node is deleted) threaded through a treap keyed by
-// position. Nodes live in chunks that the list owns: one allocation per many
-// nodes, and a list is freed chunk by chunk rather than node by node. The treap gives the position of a node, the node at a position
+// position. The treap gives the position of a node, the node at a position
 // and O(log n) searches over per-subtree aggregates that a node type adds
 // through a PullAggregates() member (called on a node whenever its subtree
 // changed, children first).
@@ -32,6 +31,9 @@ class SequenceNode {
   std::uint32_t Priority = 0;
 };
 
+// The nodes of one list, in chunks that the list owns: one allocation for
+// many nodes, freed slots reused, and the whole list freed chunk by chunk in
+// memory order rather than node by node.
 template <class Node>
 class NodePool {
  public:

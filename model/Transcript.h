@@ -84,8 +84,9 @@ void ClearTranscript(TranscriptList& list);
 std::size_t CountRecords(const TranscriptList& list);
 
 // Loads many records at once with exactly the order that InsertRecord of each
-// value, in the order added, would give, in O(n log n) for the whole load
-// instead of a tree search per record. The records join the list at Finish
+// value, in the order added, would give: one sort and one relinking of the
+// list for the whole load instead of a tree search per record (so use one
+// loader per file, not one per record). The records join the list at Finish
 // (or when the loader ends); until then the list is unchanged. No memory
 // check: a reader tests MemoryFloorHolds per line itself.
 class TranscriptLoader {
