@@ -48,6 +48,12 @@ class BoundedText {
   friend constexpr std::strong_ordering operator<=>(const BoundedText& a, std::string_view b) {
     return a.View() <=> b;
   }
+  friend constexpr std::strong_ordering operator<=>(const BoundedText& a, const char* b) {
+    return a.View() <=> std::string_view(b);
+  }
+  friend std::strong_ordering operator<=>(const BoundedText& a, const std::string& b) {
+    return a.View() <=> std::string_view(b);
+  }
 
  private:
   constexpr void Assign(std::string_view text) {

@@ -61,8 +61,12 @@ TEST(KeyCell, PaddingAndKinds) {
   EXPECT_FALSE(IsGroupKey(" *G "));
   EXPECT_TRUE(IsGeneratedKey("+12"));
   EXPECT_FALSE(IsGeneratedKey(""));
-  // Text order is byte order, so bytes above 127 sort after ASCII.
+  // Text order is byte order, so bytes above 127 sort after ASCII; a text
+  // sorts before a longer one it begins.
   EXPECT_LT(KeyCell("z"), KeyCell("\x81"));
+  EXPECT_TRUE(TimeStamp("0001") < "00010000");
+  EXPECT_TRUE(TimeStamp("00000200") > std::string("00000100"));
+  EXPECT_TRUE(TimeStamp("ab") >= std::string_view("ab"));
 }
 
 }  // namespace
