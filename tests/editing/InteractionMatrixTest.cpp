@@ -132,6 +132,108 @@ TEST(InteractionMatrix, BuiltTwiceEqualsBuiltOnceAndRemovalRestores) {
   }
 }
 
+// The matrix as its steps read, on plain vectors: every lookup a walk from
+// the head, every insertion a walk to the first record not earlier.
+struct PlainRecord {
+  std::string Time, Code1, Code2, Code3, Subject1, Subject2, Subject3, Observation;
+};
+struct PlainModel {
+  std::vector<std::pair<std::string, std::string>> Codes, Subjects;
+  std::vector<PlainRecord> Records;
+};
+
+PlainModel PlainOf(const Model& m) {
+  PlainModel p;
+  for (const CatalogEntry* e = First(m.Codes); e; e = Next(e)) p.Codes.emplace_back(e->Key().Str(), e->Description);
+  for (const CatalogEntry* e = First(m.Subjects); e; e = Next(e))
+    p.Subjects.emplace_back(e->Key().Str(), e->Description);
+  for (const TranscriptRecord* r = First(m.Transcript); r; r = Next(r))
+    p.Records.push_back({r->Time().Str(), r->Code1.Str(), r->Code2.Str(), r->Code3.Str(), r->Subject1.Str(),
+                         r->Subject2.Str(), r->Subject3.Str(), std::string(r->Observation)});
+  return p;
+}
+
+Snapshot Take(const PlainModel& p) {
+  Snapshot s;
+  for (const auto& [key, description] : p.Codes) s.Codes.push_back(key + "|" + description);
+  for (const auto& [key, description] : p.Subjects) s.Subjects.push_back(key + "|" + description);
+  for (const PlainRecord& r : p.Records)
+    s.Records.push_back(r.Time + "|" + r.Code1 + r.Code2 + r.Code3 + "|" + r.Subject1 + r.Subject2 + r.Subject3 + "|" +
+                        r.Observation);
+  return s;
+}
+
+bool Generated(const std::string& key) { return !key.empty() && key[0] == '+'; }
+bool Blank(const std::string& key) { return key.find_first_not_of(' ') == std::string::npos; }
+
+char LiteralPosition(const std::vector<std::pair<std::string, std::string>>& list, const std::string& key) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].first == key) return static_cast<char>((i + 1 + 48) % 256);
+  return '\0';
+}
+
+void LiteralMatrix(PlainModel& p) {
+  std::erase_if(p.Codes, [](const auto& e) { return Generated(e.first); });
+  std::erase_if(p.Subjects, [](const auto& e) { return Generated(e.first); });
+  std::erase_if(p.Records, [](const PlainRecord& r) {
+    return Generated(r.Code1) || Generated(r.Code2) || Generated(r.Code3) || Generated(r.Subject1) ||
+           Generated(r.Subject2) || Generated(r.Subject3);
+  });
+  for (std::size_t i = 0; i < p.Records.size(); ++i) {
+    const PlainRecord r = p.Records[i];
+    if ((Blank(r.Code2) && Blank(r.Code3)) || (Blank(r.Subject2) && Blank(r.Subject3))) continue;
+    const std::string code = std::string("+") + LiteralPosition(p.Codes, r.Code1) + LiteralPosition(p.Codes, r.Code2) +
+                             LiteralPosition(p.Codes, r.Code3);
+    const std::string subject = std::string("+") + LiteralPosition(p.Subjects, r.Subject1) +
+                                LiteralPosition(p.Subjects, r.Subject2) + LiteralPosition(p.Subjects, r.Subject3);
+    if (LiteralPosition(p.Codes, code) == '\0') p.Codes.emplace_back(code, r.Code1 + " " + r.Code2 + " " + r.Code3);
+    if (LiteralPosition(p.Subjects, subject) == '\0')
+      p.Subjects.emplace_back(subject, r.Subject1 + " " + r.Subject2 + " " + r.Subject3);
+    std::size_t at = 0;
+    while (at < p.Records.size() && p.Records[at].Time < r.Time) ++at;
+    p.Records.insert(p.Records.begin() + static_cast<std::ptrdiff_t>(at),
+                     {r.Time, code, "    ", "    ", subject, "    ", "    ", r.Observation});
+    if (at <= i) ++i;
+  }
+}
+
+TEST(InteractionMatrix, SameAsTheLiteralStepsOnRandomStudies) {
+  std::mt19937 random(777);
+  for (int round = 0; round < 40; ++round) {
+    Model m;
+    const int codes = 1 + static_cast<int>(random() % 15);
+    const int subjects = 1 + static_cast<int>(random() % 8);
+    auto name = [&](char prefix, int n) { return PadKey(std::string(1, prefix) + std::to_string(n)); };
+    for (int i = 0; i < codes; ++i) AppendEntry(m, m.Codes, name('C', static_cast<int>(random() % codes)), "", MemoryCheck::None);
+    for (int i = 0; i < subjects; ++i)
+      AppendEntry(m, m.Subjects, name('S', static_cast<int>(random() % subjects)), "", MemoryCheck::None);
+    if (random() % 2) AppendEntry(m, m.Codes, "+111", "left over", MemoryCheck::None);
+    auto key = [&](char prefix, int count) -> std::string {
+      const int pick = static_cast<int>(random() % (count + 3));
+      if (pick == count) return "";
+      if (pick == count + 1) return PadKey(std::string(1, prefix) + "99").Str();
+      if (pick == count + 2) return prefix == 'C' && random() % 4 == 0 ? "+111" : "";
+      return name(prefix, pick).Str();
+    };
+    for (int i = 0; i < 50; ++i) {
+      RecordValue v;
+      v.Time = "000000" + std::to_string(10 + random() % 8);
+      v.Code1 = key('C', codes);
+      v.Code2 = key('C', codes);
+      v.Code3 = key('C', codes);
+      v.Subject1 = key('S', subjects);
+      v.Subject2 = key('S', subjects);
+      v.Subject3 = key('S', subjects);
+      v.Observation = std::to_string(i);
+      InsertRecord(m, m.Transcript, v, MemoryCheck::None);
+    }
+    PlainModel literal = PlainOf(m);
+    LiteralMatrix(literal);
+    BuildInteractionMatrix(m, NoRefusal);
+    ASSERT_EQ(Take(m), Take(literal)) << round;
+  }
+}
+
 TEST(InteractionMatrix, DeleteRemovesEveryGeneratedKeyAndRefreshesThePanels) {
   EditorApp t;
   t.Code("A   ", "alfa");
