@@ -35,6 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(record->Observation.size() <= ObservationLimit);
     if (Next(record)) fuzz::Require(record->Time() <= Next(record)->Time());
   }
+  // At exactly the memory floor the catalogues still load and every record
+  // is left out, with the message that says so.
+  FixedMemoryGauge atFloor(MemoryFloor);
+  Model low;
+  low.Memory.Gauge = &atFloor;
+  fuzz::PiecewiseSource again(bytes);
+  int lowResult = ReadTranscriptionFrom(again, low);
+  fuzz::Require(CountRecords(low.Transcript) == 0 && CountEntries(low.Codes) == CountEntries(model.Codes));
+  fuzz::Require(lowResult == (CountRecords(model.Transcript) > 0 ? NoMemoryMessage : 0));
+
   std::string first;
   TextSink out(first);
   WriteTranscriptionTo(out, model);
