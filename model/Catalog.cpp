@@ -1,6 +1,7 @@
 #include "model/Catalog.h"
 
 #include <algorithm>
+#include <new>
 #include <unordered_set>
 
 #include "model/Model.h"
@@ -14,39 +15,55 @@ struct CatalogAccess {
   static Tree& Entries(CatalogList& list) { return list.Entries; }
   static const Tree& Entries(const CatalogList& list) { return list.Entries; }
 
+  // The entries of a key in list order, or none.
   static const Bucket* Find(const CatalogList& list, const KeyCell& key) {
     auto it = list.ByKey.find(key);
-    return it == list.ByKey.end() ? nullptr : &it->second;
+    return it == list.ByKey.end() || it->second.empty() ? nullptr : &it->second;
   }
 
-  static void Index(CatalogList& list, CatalogEntry* entry) {
-    Bucket& bucket = list.ByKey[entry->KeyValue];
+  // May throw std::bad_alloc, leaving at most an empty bucket behind.
+  static void Index(CatalogList& list, CatalogEntry* entry, const KeyCell& key) {
+    Bucket& bucket = list.ByKey[key];
     auto at = std::upper_bound(bucket.begin(), bucket.end(), entry->Serial,
                                [](std::uint64_t serial, const CatalogEntry* e) { return serial < e->Serial; });
     bucket.insert(at, entry);
   }
 
-  static void Unindex(CatalogList& list, CatalogEntry* entry) {
-    auto it = list.ByKey.find(entry->KeyValue);
+  static void Unindex(CatalogList& list, CatalogEntry* entry, const KeyCell& key) {
+    auto it = list.ByKey.find(key);
     if (it == list.ByKey.end()) return;
     std::erase(it->second, entry);
     if (it->second.empty()) list.ByKey.erase(it);
   }
 
+  // Nothing changes when memory runs out (std::bad_alloc).
   static CatalogEntry* Create(CatalogList& list, std::string_view key, std::string_view description) {
     CatalogEntry* entry = list.Entries.Make();
-    entry->KeyValue = KeyCell(key);
-    entry->Description.assign(description.substr(0, DescriptionLimit));
-    entry->Serial = list.NextSerial++;
+    try {
+      entry->KeyValue = KeyCell(key);
+      entry->Description.assign(description.substr(0, DescriptionLimit));
+      entry->Serial = list.NextSerial;
+      Index(list, entry, entry->KeyValue);
+    } catch (...) {
+      list.Entries.Discard(entry);
+      throw;
+    }
+    ++list.NextSerial;
     list.Entries.InsertBefore(entry, nullptr);
-    Index(list, entry);
     return entry;
   }
 
+  static void Delete(CatalogList& list, CatalogEntry* entry) {
+    Unindex(list, entry, entry->KeyValue);
+    list.Entries.Remove(entry);
+  }
+
   static void SetKey(CatalogList& list, CatalogEntry& entry, std::string_view key) {
-    Unindex(list, &entry);
-    entry.KeyValue = KeyCell(key);
-    Index(list, &entry);
+    KeyCell fresh(key);
+    if (fresh == entry.KeyValue) return;
+    Index(list, &entry, fresh);
+    Unindex(list, &entry, entry.KeyValue);
+    entry.KeyValue = fresh;
   }
 
   static void Clear(CatalogList& list) {
@@ -58,7 +75,12 @@ struct CatalogAccess {
 CatalogEntry* AppendEntry(Model& model, CatalogList& list, std::string_view key, std::string_view description,
                           MemoryCheck check) {
   if (!PassesMemoryCheck(model.Memory, check)) return nullptr;
-  CatalogEntry* entry = CatalogAccess::Create(list, key, description);
+  CatalogEntry* entry;
+  try {
+    entry = CatalogAccess::Create(list, key, description);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   NoteAllocation(model.Memory, sizeof(CatalogEntry) + entry->Description.capacity());
   model.TranscriptionModified = true;
   return entry;
@@ -86,8 +108,7 @@ void DeleteEntry(Model& model, CatalogList& list, CatalogEntry* entry) {
       }
     }
   }
-  CatalogAccess::Unindex(list, entry);
-  CatalogAccess::Entries(list).Remove(entry);
+  CatalogAccess::Delete(list, entry);
   model.TranscriptionModified = true;
 }
 
@@ -105,16 +126,18 @@ void DeleteEntries(Model& model, CatalogList& list, const std::function<bool(con
       }
     }
   }
-  for (CatalogEntry* entry : gone) {
-    CatalogAccess::Unindex(list, entry);
-    CatalogAccess::Entries(list).Remove(entry);
-  }
+  for (CatalogEntry* entry : gone) CatalogAccess::Delete(list, entry);
   model.TranscriptionModified = true;
 }
 
-void SetEntryKey(Model& model, CatalogList& list, CatalogEntry& entry, std::string_view key) {
-  CatalogAccess::SetKey(list, entry, key);
+bool SetEntryKey(Model& model, CatalogList& list, CatalogEntry& entry, std::string_view key) {
+  try {
+    CatalogAccess::SetKey(list, entry, key);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   model.TranscriptionModified = true;
+  return true;
 }
 
 void ClearCatalog(CatalogList& list) { CatalogAccess::Clear(list); }

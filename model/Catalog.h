@@ -85,7 +85,8 @@ enum class CatalogKind { Codes, Subjects };
 // Creates an entry at the end of the list with the key cut to 4 characters
 // (stored as passed, not padded) and the description cut to 100; statistic
 // slots at 0. Sets TranscriptionModified of the model whatever the list.
-// None when the memory check refuses (then show NoMemoryMessage).
+// None when the memory check refuses or memory is exhausted (then show
+// NoMemoryMessage).
 CatalogEntry* AppendEntry(Model& model, CatalogList& list, std::string_view key, std::string_view description,
                           MemoryCheck check);
 
@@ -107,8 +108,9 @@ void DeleteEntry(Model& model, CatalogList& list, CatalogEntry* entry);
 void DeleteEntries(Model& model, CatalogList& list, const std::function<bool(const CatalogEntry&)>& doomed);
 
 // Changes the key of an entry in place (cut to 4 characters, stored as
-// passed); sets TranscriptionModified.
-void SetEntryKey(Model& model, CatalogList& list, CatalogEntry& entry, std::string_view key);
+// passed); sets TranscriptionModified. False, and nothing changed, when
+// memory is exhausted (then show NoMemoryMessage).
+bool SetEntryKey(Model& model, CatalogList& list, CatalogEntry& entry, std::string_view key);
 
 // Frees every entry; the modified mark is not touched.
 void ClearCatalog(CatalogList& list);

@@ -1,5 +1,7 @@
 #include "model/Partitions.h"
 
+#include <new>
+
 #include "model/Model.h"
 
 namespace valdo {
@@ -38,12 +40,18 @@ struct PartitionAccess {
     if (it != list.TextCount.end() && --it->second == 0) list.TextCount.erase(it);
   }
 
+  // Nothing changes when memory runs out (std::bad_alloc).
   static PartitionEntry* Insert(PartitionList& list, std::string_view text, std::string_view label) {
     PartitionEntry* e = list.Entries.Make();
-    e->TextValue.assign(text.substr(0, PartitionTextLimit));
-    e->Label.assign(label.substr(0, LabelLimit));
+    try {
+      e->TextValue.assign(text.substr(0, PartitionTextLimit));
+      e->Label.assign(label.substr(0, LabelLimit));
+      Count(list, e->TextValue);
+    } catch (...) {
+      list.Entries.Discard(e);
+      throw;
+    }
     list.Entries.InsertBefore(e, FirstNotSmaller(list, e->TextValue));
-    Count(list, e->TextValue);
     return e;
   }
 
@@ -53,9 +61,10 @@ struct PartitionAccess {
   }
 
   static void SetText(PartitionList& list, PartitionEntry& e, std::string_view text) {
+    std::string fresh(text.substr(0, PartitionTextLimit));
+    Count(list, fresh);
     Uncount(list, e.TextValue);
-    e.TextValue.assign(text.substr(0, PartitionTextLimit));
-    Count(list, e.TextValue);
+    e.TextValue.swap(fresh);
     Tree::PullPath(&e);
   }
 
@@ -79,7 +88,12 @@ void PartitionEntry::PullAggregates() {
 PartitionEntry* InsertPartition(Model& model, PartitionList& list, std::string_view text, std::string_view label,
                                 MemoryCheck check) {
   if (!PassesMemoryCheck(model.Memory, check)) return nullptr;
-  PartitionEntry* e = PartitionAccess::Insert(list, text, label);
+  PartitionEntry* e;
+  try {
+    e = PartitionAccess::Insert(list, text, label);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   NoteAllocation(model.Memory, sizeof(PartitionEntry) + e->Text().capacity() + e->Label.capacity());
   model.PartitionsModified = true;
   return e;
@@ -91,9 +105,14 @@ void DeletePartition(Model& model, PartitionList& list, PartitionEntry* entry) {
   model.PartitionsModified = true;
 }
 
-void SetPartitionText(Model& model, PartitionList& list, PartitionEntry& entry, std::string_view text) {
-  PartitionAccess::SetText(list, entry, text);
+bool SetPartitionText(Model& model, PartitionList& list, PartitionEntry& entry, std::string_view text) {
+  try {
+    PartitionAccess::SetText(list, entry, text);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   model.PartitionsModified = true;
+  return true;
 }
 
 void ClearPartitions(PartitionList& list) { PartitionAccess::Clear(list); }

@@ -64,8 +64,8 @@ class PartitionList {
 
 // Links a new entry (text and label cut to 50) in front of the first entry,
 // from the head, whose Text is not smaller than text, or at the end; sets
-// PartitionsModified. None when the memory check refuses (then show
-// NoMemoryMessage).
+// PartitionsModified. None when the memory check refuses or memory is
+// exhausted (then show NoMemoryMessage).
 PartitionEntry* InsertPartition(Model& model, PartitionList& list, std::string_view text, std::string_view label,
                                 MemoryCheck check);
 
@@ -73,8 +73,9 @@ PartitionEntry* InsertPartition(Model& model, PartitionList& list, std::string_v
 void DeletePartition(Model& model, PartitionList& list, PartitionEntry* entry);
 
 // Changes the Text of an entry in place (cut to 50), without moving it; sets
-// PartitionsModified.
-void SetPartitionText(Model& model, PartitionList& list, PartitionEntry& entry, std::string_view text);
+// PartitionsModified. False, and nothing changed, when memory is exhausted
+// (then show NoMemoryMessage).
+bool SetPartitionText(Model& model, PartitionList& list, PartitionEntry& entry, std::string_view text);
 
 // Frees every entry.
 void ClearPartitions(PartitionList& list);

@@ -96,10 +96,14 @@ class NodePool {
     std::vector<std::uint64_t> Live;
   };
 
+  // Everything that can fail is allocated before anything changes.
   void Grow() {
     std::size_t capacity = Chunks.empty() ? FirstChunk : std::min(Chunks.back().Capacity * 2, LargestChunk);
+    Chunks.reserve(Chunks.size() + 1);
+    ByAddress.reserve(ByAddress.size() + 1);
+    std::vector<std::uint64_t> live((capacity + 63) / 64);
     auto* memory = static_cast<std::byte*>(::operator new(capacity * sizeof(Node)));
-    Chunks.push_back(Chunk{memory, capacity, 0, std::vector<std::uint64_t>((capacity + 63) / 64)});
+    Chunks.push_back(Chunk{memory, capacity, 0, std::move(live)});
     auto at = std::upper_bound(ByAddress.begin(), ByAddress.end(), memory,
                                [](const std::byte* m, const auto& entry) { return m < entry.first; });
     ByAddress.insert(at, {memory, Chunks.size() - 1});
@@ -156,8 +160,12 @@ class SequenceTree {
   static Node* ParentOf(const Node* n) { return n->Parent; }
   static std::size_t SizeOf(const Node* n) { return n ? n->Size : 0; }
 
-  // A new node, owned by the list but not yet linked.
+  // A new node, owned by the list but not yet linked; throws std::bad_alloc
+  // when memory is exhausted.
   Node* Make() { return Nodes.New(); }
+
+  // Frees a node of Make that was never linked.
+  void Discard(Node* n) { Nodes.Delete(n); }
 
   // Links n (a node of Make) in front of before, or at the end when before is none.
   void InsertBefore(Node* n, Node* before) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <utility>
 
 #include "model/Model.h"
@@ -201,9 +202,9 @@ struct TranscriptAccess {
 
   // Relinks the list with records already in insertion order: each goes in
   // front of the records of its time already in the list.
-  static void MergeSorted(TranscriptList& list, const std::vector<TranscriptRecord*>& added) {
-    std::vector<TranscriptRecord*> merged;
-    merged.reserve(list.Records.Count() + added.size());
+  // merged is reserved for the whole list, so that nothing is allocated here.
+  static void MergeSorted(TranscriptList& list, const std::vector<TranscriptRecord*>& added,
+                          std::vector<TranscriptRecord*>& merged) {
     TranscriptRecord* old = list.Records.Head();
     for (TranscriptRecord* fresh : added) {
       while (old && old->TimeValue < fresh->TimeValue) {
@@ -224,7 +225,12 @@ void TranscriptRecord::PullAggregates() {
 
 TranscriptRecord* InsertRecord(Model& model, TranscriptList& list, const RecordValue& value, MemoryCheck check) {
   if (!PassesMemoryCheck(model.Memory, check)) return nullptr;
-  TranscriptRecord* r = TranscriptAccess::Make(list, TranscriptAccess::Stage(value));
+  TranscriptRecord* r;
+  try {
+    r = TranscriptAccess::Make(list, TranscriptAccess::Stage(value));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   TranscriptAccess::Link(list, r);
   NoteAllocation(model.Memory, TranscriptAccess::Footprint(r->Observation));
   model.TranscriptionModified = true;
@@ -245,42 +251,63 @@ TranscriptLoader::TranscriptLoader(Model& model, TranscriptList& list) : TheMode
 
 TranscriptLoader::~TranscriptLoader() { Finish(); }
 
-void TranscriptLoader::Add(const RecordValue& value) {
-  if (Blocks.empty() || Blocks.back().size() == BlockSize) {
-    Blocks.emplace_back();
-    Blocks.back().reserve(BlockSize);
+bool TranscriptLoader::Add(const RecordValue& value) {
+  try {
+    if (Blocks.empty() || Blocks.back().size() == BlockSize) {
+      std::vector<Staged> block;
+      block.reserve(BlockSize);
+      Blocks.push_back(std::move(block));
+    }
+    Blocks.back().push_back(TranscriptAccess::Stage(value));
+  } catch (const std::bad_alloc&) {
+    return false;
   }
-  Blocks.back().push_back(TranscriptAccess::Stage(value));
   ++Count;
   NoteAllocation(TheModel.Memory, TranscriptAccess::Footprint(Blocks.back().back().Observation));
+  return true;
 }
 
 void TranscriptLoader::Finish() {
   if (Count == 0) return;
   auto staged = [this](std::size_t i) -> Staged& { return Blocks[i / BlockSize][i % BlockSize]; };
-  if (Count * 32 < CountRecords(List)) {
-    // A few records into a long list: one search each beats relinking it all.
-    for (std::size_t i = 0; i < Count; ++i) {
-      TranscriptAccess::Link(List, TranscriptAccess::Make(List, std::move(staged(i))));
+  // Every work area is taken before the list changes; when memory is short
+  // the records go in one by one, which needs none, as far as nodes can be made.
+  std::vector<TranscriptAccess::Order> order;
+  std::vector<TranscriptRecord*> added;
+  std::vector<TranscriptRecord*> merged;
+  bool relink = Count * 32 >= CountRecords(List);
+  if (relink) {
+    try {
+      order = TranscriptAccess::InsertionOrder(Count, [&](std::size_t i) -> const TimeStamp& {
+        return staged(i).Time;
+      });
+      added.reserve(Count);
+      merged.reserve(CountRecords(List) + Count);
+    } catch (const std::bad_alloc&) {
+      relink = false;
     }
-  } else {
-    auto order = TranscriptAccess::InsertionOrder(Count, [&](std::size_t i) -> const TimeStamp& {
-      return staged(i).Time;
-    });
-    std::vector<TranscriptRecord*> added;
-    added.reserve(Count);
-    // The staged records are read in a scattered order: ask for them early.
-    constexpr std::size_t Ahead = 16;
-    for (std::size_t k = 0; k < Count; ++k) {
-      if (k + Ahead < Count) {
-        const auto* next = reinterpret_cast<const char*>(&staged(order[k + Ahead].Index));
-        __builtin_prefetch(next);
-        __builtin_prefetch(next + sizeof(Staged) - 1);
-      }
-      added.push_back(TranscriptAccess::Make(List, std::move(staged(order[k].Index))));
-    }
-    TranscriptAccess::MergeSorted(List, added);
   }
+  try {
+    if (relink) {
+      // The staged records are read in a scattered order: ask for them early.
+      constexpr std::size_t Ahead = 16;
+      for (std::size_t k = 0; k < Count; ++k) {
+        if (k + Ahead < Count) {
+          const auto* next = reinterpret_cast<const char*>(&staged(order[k + Ahead].Index));
+          __builtin_prefetch(next);
+          __builtin_prefetch(next + sizeof(Staged) - 1);
+        }
+        added.push_back(TranscriptAccess::Make(List, std::move(staged(order[k].Index))));
+      }
+    } else {
+      for (std::size_t i = 0; i < Count; ++i) {
+        TranscriptAccess::Link(List, TranscriptAccess::Make(List, std::move(staged(i))));
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    // The records whose nodes could not be made are left out.
+  }
+  if (relink) TranscriptAccess::MergeSorted(List, added, merged);
   Blocks.clear();
   Count = 0;
   TheModel.TranscriptionModified = true;

@@ -72,7 +72,7 @@ class TranscriptList {
 // to 4 with blanks), clears the work fields and links the record in front of
 // the first record whose Time is not smaller (text comparison), or at the
 // end. Sets TranscriptionModified whatever the list. None when the memory
-// check refuses (then show NoMemoryMessage).
+// check refuses or memory is exhausted (then show NoMemoryMessage).
 TranscriptRecord* InsertRecord(Model& model, TranscriptList& list, const RecordValue& value, MemoryCheck check);
 
 // Unlinks and frees the record; sets TranscriptionModified.
@@ -96,7 +96,8 @@ class TranscriptLoader {
   TranscriptLoader& operator=(const TranscriptLoader&) = delete;
   ~TranscriptLoader();
 
-  void Add(const RecordValue& value);
+  // False when memory is exhausted: the record is left out.
+  bool Add(const RecordValue& value);
   // Links the added records into the list; sets TranscriptionModified when
   // there were any.
   void Finish();
