@@ -149,8 +149,9 @@ TranscriptRecord* PreviousVisible(const TranscriptRecord* record);
 TranscriptRecord* FirstVisible(const TranscriptList& list);
 TranscriptRecord* LastVisible(const TranscriptList& list);
 std::size_t CountVisible(const TranscriptList& list);
-// Among the visible records: the position of a visible record from 0 (the
-// number of visible records before it) and the visible record at a position.
+// Among the visible records: the number of visible records before a record
+// (its position from 0 when it is visible) and the visible record at a
+// position (none past the end); O(log n).
 std::size_t VisiblePosition(const TranscriptRecord* record);
 TranscriptRecord* VisibleRecordAt(const TranscriptList& list, std::size_t position);
 
