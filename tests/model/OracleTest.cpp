@@ -47,8 +47,8 @@ void ExpectSameTranscript(const TranscriptList& list, const literal::Transcript&
     ASSERT_EQ(r->Hidden(), o.Hidden) << "at " << i;
     ASSERT_EQ(Position(r), i);
     ASSERT_EQ(RecordAt(list, i), r);
+    ASSERT_EQ(VisiblePosition(r), visible);
     if (!o.Hidden) {
-      ASSERT_EQ(VisiblePosition(r), visible);
       ASSERT_EQ(VisibleRecordAt(list, visible), r);
       ++visible;
     }
