@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <new>
 #include <utility>
 #include <vector>
@@ -96,23 +97,27 @@ class NodePool {
     std::vector<std::uint64_t> Live;
   };
 
+  using ChunkStart = std::pair<const std::byte*, std::size_t>;
+
+  static bool StartsAfter(const std::byte* at, const ChunkStart& chunk) {
+    return std::less<const std::byte*>()(at, chunk.first);
+  }
+
   // Everything that can fail is allocated before anything changes.
   void Grow() {
     std::size_t capacity = Chunks.empty() ? FirstChunk : std::min(Chunks.back().Capacity * 2, LargestChunk);
-    Chunks.reserve(Chunks.size() + 1);
-    ByAddress.reserve(ByAddress.size() + 1);
+    if (Chunks.size() == Chunks.capacity()) Chunks.reserve(2 * Chunks.size() + 1);
+    if (ByAddress.size() == ByAddress.capacity()) ByAddress.reserve(2 * ByAddress.size() + 1);
     std::vector<std::uint64_t> live((capacity + 63) / 64);
     auto* memory = static_cast<std::byte*>(::operator new(capacity * sizeof(Node)));
     Chunks.push_back(Chunk{memory, capacity, 0, std::move(live)});
-    auto at = std::upper_bound(ByAddress.begin(), ByAddress.end(), memory,
-                               [](const std::byte* m, const auto& entry) { return m < entry.first; });
+    auto at = std::upper_bound(ByAddress.begin(), ByAddress.end(), memory, StartsAfter);
     ByAddress.insert(at, {memory, Chunks.size() - 1});
   }
 
   void SetLive(const Node* n, bool live) {
     const auto* at = reinterpret_cast<const std::byte*>(n);
-    auto it = std::upper_bound(ByAddress.begin(), ByAddress.end(), at,
-                               [](const std::byte* m, const auto& entry) { return m < entry.first; });
+    auto it = std::upper_bound(ByAddress.begin(), ByAddress.end(), at, StartsAfter);
     Chunk& c = Chunks[std::prev(it)->second];
     std::size_t i = static_cast<std::size_t>(at - c.Memory) / sizeof(Node);
     std::uint64_t bit = std::uint64_t{1} << (i % 64);
@@ -128,7 +133,7 @@ class NodePool {
   }
 
   std::vector<Chunk> Chunks;
-  std::vector<std::pair<const std::byte*, std::size_t>> ByAddress;  // chunk starts, ascending
+  std::vector<ChunkStart> ByAddress;  // ascending
   void* FreeSlots = nullptr;
 };
 
