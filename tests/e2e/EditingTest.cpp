@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "e2e/PtyScreen.h"
@@ -121,12 +119,13 @@ TEST_F(EditingTest, CataloguesARecordByHandOneCapturedLiveAndTheSavedFile) {
 
   Keys({Up, Up, Up, Up, Enter});  // " Empezar       "
   Expect(16, 18, "TIEMPO EN MARCHA  <ESC> Abandona  <otra> Detiene");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // The clock runs on row 1 while the message is shown.
+  ASSERT_TRUE(Pty.WaitFor([&] { return StampOf(Pty.Text(60, 1, 11)) >= "00000030"; })) << Pty.ScreenText();
   Keys({Enter});
   Expect(37, 6, " Transcripciones en tiempo real ");
   const std::string captured = StampOf(Pty.Text(50, 9, 11));
   ASSERT_EQ(captured.size(), 8u) << Pty.ScreenText();
-  EXPECT_GT(captured, "00000020");
+  EXPECT_GE(captured, "00000030");
   EXPECT_LT(captured, "00010000");
   Keys({Enter, Enter, Enter, Enter, Tab});  // the codes picker, on A
   Expect(40, 6, " Actual Código :");

@@ -62,6 +62,29 @@ TEST(CatalogEditor, EmptyKeyWithDescriptionGetsFourBlanksOnce) {
   EXPECT_EQ(CountEntries(t.M.Codes), 1u);
 }
 
+TEST(CatalogEditor, KeyFieldTakesTheStarAndCodes48To128Only) {
+  struct Case {
+    const char* Typed;
+    const char* Key;
+  };
+  const Case cases[] = {
+      {"a+b", "ab  "},     // "+" (43) is refused
+      {"*-/x", "*x  "},    // "*" is taken, "-" and "/" are not
+      {" 1 2", "12  "},    // nor is the blank
+      {"@[`{", "@[`{"},    // the signs 58 to 64, 91 to 96, 123 to 126
+      {"Çü~", "Ç~  "},     // 128 is the last code taken
+      {"áZ", "Z   "},
+  };
+  for (const Case& c : cases) {
+    EditorApp t;
+    t.Text(c.Typed).Enter().Text("ñá½").Enter();
+    NewCode(t.App);
+    ASSERT_EQ(CountEntries(t.M.Codes), 1u) << c.Typed;
+    EXPECT_EQ(Utf8FromCp437(First(t.M.Codes)->Key().Str()), c.Key) << c.Typed;
+    EXPECT_EQ(Utf8FromCp437(First(t.M.Codes)->Description), "ñá½") << c.Typed;
+  }
+}
+
 TEST(CatalogEditor, UpInTheDescriptionKeepsTheTypedKey) {
   EditorApp t;
   t.Text("ab").Enter().Text("uno").Up().Text("c").Enter().Enter();

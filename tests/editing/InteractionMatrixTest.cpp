@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "editing/EditingFixture.h"
@@ -172,6 +173,11 @@ char LiteralPosition(const std::vector<std::pair<std::string, std::string>>& lis
   return '\0';
 }
 
+// Position 208 gives the character 0 too, so presence is asked apart.
+bool Listed(const std::vector<std::pair<std::string, std::string>>& list, const std::string& key) {
+  return std::any_of(list.begin(), list.end(), [&](const auto& entry) { return entry.first == key; });
+}
+
 void LiteralMatrix(PlainModel& p) {
   std::erase_if(p.Codes, [](const auto& e) { return Generated(e.first); });
   std::erase_if(p.Subjects, [](const auto& e) { return Generated(e.first); });
@@ -186,9 +192,8 @@ void LiteralMatrix(PlainModel& p) {
                              LiteralPosition(p.Codes, r.Code3);
     const std::string subject = std::string("+") + LiteralPosition(p.Subjects, r.Subject1) +
                                 LiteralPosition(p.Subjects, r.Subject2) + LiteralPosition(p.Subjects, r.Subject3);
-    if (LiteralPosition(p.Codes, code) == '\0') p.Codes.emplace_back(code, r.Code1 + " " + r.Code2 + " " + r.Code3);
-    if (LiteralPosition(p.Subjects, subject) == '\0')
-      p.Subjects.emplace_back(subject, r.Subject1 + " " + r.Subject2 + " " + r.Subject3);
+    if (!Listed(p.Codes, code)) p.Codes.emplace_back(code, r.Code1 + " " + r.Code2 + " " + r.Code3);
+    if (!Listed(p.Subjects, subject)) p.Subjects.emplace_back(subject, r.Subject1 + " " + r.Subject2 + " " + r.Subject3);
     std::size_t at = 0;
     while (at < p.Records.size() && p.Records[at].Time < r.Time) ++at;
     p.Records.insert(p.Records.begin() + static_cast<std::ptrdiff_t>(at),
@@ -204,6 +209,12 @@ TEST(InteractionMatrix, SameAsTheLiteralStepsOnRandomStudies) {
     const int codes = 1 + static_cast<int>(random() % 15);
     const int subjects = 1 + static_cast<int>(random() % 8);
     auto name = [&](char prefix, int n) { return PadKey(std::string(1, prefix) + std::to_string(n)); };
+    // Every other round the keys in use stand past 200 fillers, so their
+    // position characters pass the character 0 (position 208) and wrap.
+    for (int i = 0; round % 2 == 1 && i < 200; ++i) {
+      AppendEntry(m, m.Codes, name('F', i), "", MemoryCheck::None);
+      AppendEntry(m, m.Subjects, name('F', i), "", MemoryCheck::None);
+    }
     for (int i = 0; i < codes; ++i) AppendEntry(m, m.Codes, name('C', static_cast<int>(random() % codes)), "", MemoryCheck::None);
     for (int i = 0; i < subjects; ++i)
       AppendEntry(m, m.Subjects, name('S', static_cast<int>(random() % subjects)), "", MemoryCheck::None);

@@ -65,6 +65,24 @@ TEST(RecordEditor, EscInATimeFieldStoresNothing) {
   }
 }
 
+TEST(RecordEditor, FieldsTakeOnlyTheirCharacters) {
+  EditorApp t;
+  Catalogues(t);
+  t.Subject("G   ");
+  t.Retype("a1").Enter();         // hours: digits only
+  t.Retype("x").Enter();          // minutes: nothing typed is 00
+  t.Enter().Enter();
+  t.Text("+A   ").Enter();        // "+" cannot be typed: A
+  t.Text("á").Enter().Enter();    // code 160 is refused: none
+  t.Text("*G   ").Enter();        // "*" cannot be typed: G, not the group
+  t.Enter().Enter();
+  t.Text("ñ½").Enter();
+  AddRecord(t.App);
+  ASSERT_EQ(CountRecords(t.M.Transcript), 1u);
+  EXPECT_EQ(Of(*First(t.M.Transcript)), (Stored{"01000000", "A   ", "    ", "    ", "G   ", "    ", "    ", Cp437FromUtf8("ñ½")}));
+  EXPECT_TRUE(t.ScriptDone());
+}
+
 TEST(RecordEditor, UpAndEscGoBackToTheRightField) {
   EditorApp t;
   Catalogues(t);
