@@ -6,12 +6,13 @@ int ComponentValue(std::string_view piece) {
   std::size_t i = 0;
   while (i < piece.size() && piece[i] == ' ') ++i;
   if (i == piece.size()) return 0;
-  int value = 0;
+  std::int64_t value = 0;
   for (; i < piece.size(); ++i) {
     if (piece[i] < '0' || piece[i] > '9') return 0;
     value = value * 10 + (piece[i] - '0');
+    if (value > INT32_MAX) return 0;  // no such component: not a number of ours
   }
-  return value;
+  return static_cast<int>(value);
 }
 
 namespace {

@@ -26,7 +26,8 @@ struct ClockTime {
 };
 
 // A piece of a time stamp or of the clock line read as a decimal number:
-// leading blanks are allowed; a missing, empty or non-numeric piece is 0.
+// leading blanks are allowed; a missing, empty or non-numeric piece (or one
+// too large for an int) is 0.
 int ComponentValue(std::string_view piece);
 
 // Characters 1-2, 3-4, 5-6 and 7-8, each read by ComponentValue.

@@ -33,6 +33,7 @@ TEST(TimeStamp, ConvertsToSecondsAndDisplayForm) {
 TEST(TimeStamp, ComponentValueAcceptsLeadingBlanksOnly) {
   const std::pair<const char*, int> cases[] = {
       {"07", 7}, {" 7", 7}, {"7 ", 0}, {"  ", 0}, {"", 0}, {"1a", 0}, {"-1", 0}, {"99", 99},
+      {"2147483647", 2147483647}, {"99999999999999999999", 0},
   };
   for (const auto& [piece, value] : cases) EXPECT_EQ(ComponentValue(piece), value) << '"' << piece << '"';
   EXPECT_EQ(ComponentsOf("12 3a456"), (ClockTime{12, 3, 0, 56}));
