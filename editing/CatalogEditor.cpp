@@ -175,12 +175,17 @@ void EditCatalogEntry(Application& app, CatalogList& list, CatalogEntry* entry) 
       MessageBox(app, NoMemoryMessage, true);
     return;
   }
+  // The entry takes its new key before the records do, so that a refused
+  // key change leaves no record naming a key that no entry has.
   const std::string oldKey = entry->Key().Str();
+  if (!SetEntryKey(app.Model, list, *entry, padded)) {
+    MessageBox(app, NoMemoryMessage, true);
+    return;
+  }
   if (subjects)
     RenameSubject(app.Model, app.Model.Transcript, oldKey, padded);
   else
     RenameCode(app.Model, app.Model.Transcript, oldKey, padded);
-  SetEntryKey(app.Model, list, *entry, padded);
   entry->Description = description;
 }
 

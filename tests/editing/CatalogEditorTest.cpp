@@ -51,6 +51,15 @@ TEST(CatalogEditor, NewCreatesNothingWhenLeftOrEmpty) {
   }
 }
 
+TEST(CatalogEditor, NewBelowTheMemoryFloorCreatesNothing) {
+  EditorApp t(4099);
+  t.Text("ab").Enter().Text("uno").Enter().Key('x');
+  NewSubject(t.App);
+  EXPECT_TRUE(t.Showed(334));
+  EXPECT_EQ(CountEntries(t.M.Subjects), 0u);
+  EXPECT_TRUE(t.ScriptDone());
+}
+
 TEST(CatalogEditor, EmptyKeyWithDescriptionGetsFourBlanksOnce) {
   EditorApp t;
   t.Enter().Text("sin clave").Enter();
