@@ -179,18 +179,20 @@ std::optional<std::string> RunOpenDialog(Application& app, int kind, std::string
       const int key = LineEditor(app, FieldColumn, FieldRow, FieldWidth, NameLimit, 0, allowed, exits, work);
       HideCursor(app);
       const PathParts parts = SplitPath(work);
-      mask = parts.Extension.empty() ? work + defaultExtension : work;
+      mask = work;
       if (!parts.Directory.empty()) {
         const int error = ChangeDirectory(parts.Directory);
         if (error != 0) {
           MessageBox(app, error, true);
-          if (key == keys::Esc) return std::nullopt;
-          continue;
+          // The field comes back with the mask exactly as it was typed.
+          if (key != keys::Esc) continue;
+        } else {
+          directories = BuildDirectoryList();
+          DrawNames(app, directories, 43, 11, 59, 20);
+          ShowDirectory(app);
         }
-        directories = BuildDirectoryList();
-        DrawNames(app, directories, 43, 11, 59, 20);
-        ShowDirectory(app);
       }
+      if (parts.Extension.empty()) mask += defaultExtension;
       if (key == keys::Esc) return std::nullopt;
       typed = parts.Name + parts.Extension;
       if (key == keys::Tab && files.empty()) break;

@@ -154,6 +154,18 @@ TEST_F(OpenDialog, DirectoryThatCannotBeEnteredShowsItsErrorAndReturnsToTheMask)
   EXPECT_TRUE(t.Showed(3));
   EXPECT_EQ(fs::current_path(), Root);
   EXPECT_EQ(t.App.TranscriptionMask, "nodir/*.TRN");
+
+  // Without an extension the field comes back as typed; ".TRN" is added
+  // only once the directory part has been dealt with (here, left with Esc).
+  EditorApp u;
+  Retype(u, 5, "nodir/x");
+  u.Enter().Key('x');
+  u.Esc().Key('x');
+  OpenFileDialog(u.App, 1);
+  EXPECT_TRUE(u.ScriptDone());
+  const ScreenGrid& again = u.Keyboard.Screens[u.Keyboard.Screens.size() - 2];
+  EXPECT_EQ(TextAt(again, 43, 8, 14), "nodir/x       ");
+  EXPECT_EQ(u.App.TranscriptionMask, "nodir/x.TRN");
 }
 
 TEST_F(OpenDialog, ListsScrollByOneRowAtTheirEdges) {
