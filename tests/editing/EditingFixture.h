@@ -34,6 +34,7 @@ class EditorConsole : public HeadlessConsole {
     return HeadlessConsole::ReadKey();
   }
   bool KeyWaiting() override {
+    ClockRows.push_back(TextAt(Grid, 60, 1, 11));
     const bool waiting = HeadlessConsole::KeyWaiting();
     if (Delays.empty()) return waiting;
     if (!Armed) {
@@ -49,6 +50,8 @@ class EditorConsole : public HeadlessConsole {
   std::deque<std::int64_t> Delays;
   std::int64_t TypingTime = 0;
   std::vector<ScreenGrid> Screens;
+  // The clock on row 1 at every test whether a key is waiting.
+  std::vector<std::string> ClockRows;
 
  private:
   const ScreenGrid& Grid;

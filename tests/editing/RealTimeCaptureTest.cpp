@@ -60,6 +60,18 @@ TEST(RealTimeCapture, CapturesExactTimesAndDoesNotCountTypingTime) {
   EXPECT_LE(t.Keyboard.Polls, 350 + 1 + 200 + 1 + 1);
 }
 
+TEST(RealTimeCapture, TheRunningClockIsShownBeforeEveryPoll) {
+  EditorApp t;
+  Prepare(t, {0, 5, 0, 97});
+  t.Keyboard.Delays = {5};
+  t.Esc();
+  RealTimeTranscription(t.App);
+  // One hundredth passes per pause, and each poll finds the clock shown.
+  EXPECT_EQ(t.Keyboard.ClockRows, (std::vector<std::string>{"00:05:00.97", "00:05:00.98", "00:05:00.99",
+                                                             "00:05:01.00", "00:05:01.01", "00:05:01.02"}));
+  EXPECT_EQ(t.M.ObservationClock, (ClockTime{0, 5, 1, 2}));
+}
+
 TEST(RealTimeCapture, AnArrowStopsTheClockWithoutActingInTheForm) {
   EditorApp t;
   Prepare(t, {1, 0, 0, 0});
