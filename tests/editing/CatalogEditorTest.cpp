@@ -162,6 +162,27 @@ TEST(CatalogEditor, ModifyRenamesTheKeyInEveryRecordAndNothingElse) {
   EXPECT_EQ(t.At(34, 5, 22), "00:00:01.00│B   │A   │");
 }
 
+TEST(CatalogEditor, ModifyRenamesASubjectInRecordsButNotInGroups) {
+  EditorApp t;
+  t.Code("S1  ");
+  t.Subject("S1  ");
+  t.Subject("*G  ", "S1  ");
+  TranscriptRecord* r = t.Record("00000100", "S1  ", "S1  ", "", "S1  ", "S1  ");
+  r->Subject3 = "S1  ";
+  t.Enter();
+  for (int i = 0; i < 4; ++i) t.Keyboard.TypeExtended(keys::Del);
+  t.Text("T").Enter().Enter();
+  ModifySubject(t.App);
+  EXPECT_TRUE(t.Saw(23, 6, " Modificación de Sujetos "));
+  EXPECT_EQ(Keys(t.M.Subjects), (Strings{"T   ", "*G  "}));
+  EXPECT_EQ(Last(t.M.Subjects)->Description, "S1  ");
+  EXPECT_EQ(r->Subject1, "T   ");
+  EXPECT_EQ(r->Subject2, "T   ");
+  EXPECT_EQ(r->Subject3, "T   ");
+  EXPECT_EQ(r->Code1, "S1  ");
+  EXPECT_EQ(r->Code2, "S1  ");
+}
+
 TEST(CatalogEditor, ModifyKeepingTheKeyPassesAndEscStillMarksModified) {
   EditorApp t;
   t.Subject("S1  ");
