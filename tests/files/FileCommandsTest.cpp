@@ -155,6 +155,129 @@ TEST_F(FileCommands, SecondFileKindsRecordTheNameOnly) {
   EXPECT_TRUE(v.ScriptDone());
 }
 
+// Each kind of the open dialog: its title (kind 9 has none), the question
+// it asks first (answered "N" here), and what choosing OTRO.TRN or OTRO.PRT
+// does. Every kind ends with the panels, the clock and the names redrawn.
+TEST_F(FileCommands, EveryKindHasItsTitleQuestionAndAction) {
+  enum Effect { Load, MergeCodes, MergeSubjects, MergeRecords, LoadPartitions, Second };
+  struct Case {
+    int Kind;
+    const char* Title;
+    int Column;
+    bool AsksTranscription, AsksPartitions;
+    Effect Does;
+  };
+  const Case cases[] = {
+      {1, " Abrir Archivo ", 33, true, false, Load},
+      {2, " Cargar Códigos ", 32, false, false, MergeCodes},
+      {3, " Cargar Sujetos ", 32, false, false, MergeSubjects},
+      {4, " Cargar Particiones ", 30, false, true, LoadPartitions},
+      {5, " Fichero con la primera muestra ", 25, true, false, Load},
+      {6, " Fichero con la segunda muestra ", 25, true, false, Load},
+      {7, " Fichero del primer juez ", 27, true, false, Load},
+      {8, " Fichero del segundo juez ", 27, true, false, Second},
+      {9, "", 0, false, false, MergeRecords},
+      {10, " Primer fichero para Kappa ", 27, true, false, Load},
+      {11, " Segundo fichero para Kappa ", 27, false, false, Second},
+  };
+  WriteStudy("OTRO.TRN");
+  {
+    Model partitions;
+    InsertPartition(partitions, partitions.Partitions, "perro", "N", MemoryCheck::None);
+    ASSERT_EQ(WritePartitions("OTRO.PRT", partitions), 0);
+  }
+  for (const Case& c : cases) {
+    const std::string kind = "kind " + std::to_string(c.Kind);
+    EditorApp t;
+    Modified(t);
+    InsertPartition(t.M, t.M.Partitions, "mia", "M", MemoryCheck::None);
+    if (c.AsksTranscription || c.AsksPartitions) t.Key('N');
+    t.Tab().Enter();
+    OpenFileDialog(t.App, c.Kind);
+    EXPECT_TRUE(t.ScriptDone()) << kind;
+    bool asked = false;  // message 321 names the file in use when it was asked
+    for (const ScreenGrid& screen : t.Keyboard.Screens)
+      asked = asked || TextAt(screen, 1, 18, 80).find("El fichero NoName.TRN ha sido") != std::string::npos;
+    EXPECT_EQ(asked, c.AsksTranscription) << kind;
+    EXPECT_EQ(t.Showed(340), c.AsksPartitions) << kind;
+    const ScreenGrid& dialog = t.Keyboard.Screens[c.AsksTranscription || c.AsksPartitions ? 1 : 0];
+    if (c.Column) {
+      const std::string title = c.Title;
+      EXPECT_EQ(TextAt(dialog, c.Column, 7, static_cast<int>(Cp437FromUtf8(title).size())), title) << kind;
+      EXPECT_EQ(TextAt(dialog, c.Column - 1, 7, 1), "─") << kind;
+      EXPECT_EQ(dialog.At(c.Column, 7).Attr, Attribute(15, 4)) << kind;
+    } else {
+      std::string frame = "┌";
+      for (int i = 0; i < 41; ++i) frame += "─";
+      EXPECT_EQ(TextAt(dialog, 20, 7, 43), frame + "┐") << kind;
+    }
+
+    const bool loaded = c.Does == Load;
+    EXPECT_EQ(t.App.TranscriptionFileName, loaded ? "OTRO.TRN" : "NoName.TRN") << kind;
+    EXPECT_EQ(HasCode(t, "MIO "), !loaded) << kind;
+    EXPECT_EQ(HasCode(t, "SAL "), loaded || c.Does == MergeCodes || c.Does == MergeRecords) << kind;
+    EXPECT_EQ(FindEntry(t.M.Subjects, "ANA ") != nullptr,
+              loaded || c.Does == MergeSubjects || c.Does == MergeRecords)
+        << kind;
+    EXPECT_EQ(CountRecords(t.M.Transcript), loaded || c.Does == MergeRecords ? 2u : 0u) << kind;
+    EXPECT_EQ(t.M.TranscriptionModified, !loaded) << kind;
+    EXPECT_EQ(t.App.SecondFileName, c.Does == Second ? "OTRO.TRN" : "") << kind;
+    const bool partitions = c.Does == LoadPartitions;
+    EXPECT_EQ(First(t.M.Partitions)->Text(), partitions ? "perro" : "mia") << kind;
+    EXPECT_EQ(t.App.PartitionFileName, partitions ? "OTRO.PRT" : "NoName.PRT") << kind;
+    EXPECT_EQ(t.M.PartitionsModified, !partitions) << kind;
+
+    EXPECT_EQ(t.At(3, 5, 4), First(t.M.Codes)->Key().Str()) << kind;
+    EXPECT_EQ(t.At(60, 1, 11), loaded ? "00:00:12.00" : "00:00:00.00") << kind;
+    EXPECT_NE(t.At(1, 2, 80).find(loaded ? "OTRO.TRN" : "NoName.TRN"), std::string::npos) << kind;
+    EXPECT_NE(t.At(1, 24, 80).find(partitions ? "OTRO.PRT" : "NoName.PRT"), std::string::npos) << kind;
+  }
+}
+
+// The questions read keys until one of their answers comes: Esc, "S", "s",
+// "N", "n" for the save questions, only the letters for message 315.
+TEST_F(FileCommands, QuestionsWaitForTheirAnswerKeys) {
+  struct Case {
+    const char* Keys;
+    bool GoesOn;
+    bool Saved;
+  };
+  const Case cases[] = {
+      {"x\r\tn", true, false}, {"yN", true, false}, {"q\x1b", false, false}, {"\rs", true, true}, {"S", true, true},
+  };
+  for (const Case& c : cases) {
+    EditorApp t;
+    Modified(t);
+    InsertPartition(t.M, t.M.Partitions, "casa", "N", MemoryCheck::None);
+    t.App.TranscriptionFileName = "t.trn";
+    t.App.PartitionFileName = "p.prt";
+    t.Text(c.Keys);
+    EXPECT_EQ(AskSaveTranscription(t.App, true), c.GoesOn) << c.Keys;
+    t.Text(c.Keys);
+    EXPECT_EQ(AskSavePartitions(t.App, true), c.GoesOn) << c.Keys;
+    EXPECT_TRUE(t.ScriptDone()) << c.Keys;
+    EXPECT_EQ(fs::exists("t.trn"), c.Saved) << c.Keys;
+    EXPECT_EQ(fs::exists("p.prt"), c.Saved) << c.Keys;
+    EXPECT_EQ(t.M.TranscriptionModified, !c.Saved) << c.Keys;
+    EXPECT_TRUE(AskSaveTranscription(t.App, false));
+    fs::remove("t.trn");
+    fs::remove("p.prt");
+  }
+
+  // Message 315 cannot be cancelled: Esc waits for the letter like any key.
+  WriteStudy("ENSAYO.TRN");
+  const std::string before = Bytes("ENSAYO.TRN");
+  EditorApp t;
+  Modified(t);
+  t.App.TranscriptionFileName = "ENSAYO.TRN";
+  t.Esc().Key('x').Key('n');
+  EXPECT_FALSE(WriteTranscriptionFile(t.App, true));
+  EXPECT_TRUE(t.ScriptDone());
+  EXPECT_TRUE(t.Showed(315));
+  EXPECT_EQ(Bytes("ENSAYO.TRN"), before);
+  EXPECT_TRUE(t.M.TranscriptionModified);
+}
+
 TEST_F(FileCommands, SaveOnNoNameOpensSaveAsWhileAnyOtherNameWritesDirectly) {
   EditorApp t;
   Modified(t);
