@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Application.h"
+#include "model/TimeStamp.h"
 #include "platform/Keys.h"
 #include "ui/LineEditor.h"
 
@@ -14,12 +15,6 @@ constexpr int HoursField = 0;
 constexpr int MinutesField = 1;
 constexpr int SecondsField = 2;
 constexpr int HundredthsField = 3;
-
-int DigitsValue(const std::string& text) {
-  int value = 0;
-  for (char c : text) value = value * 10 + (c - '0');
-  return value;
-}
 
 }  // namespace
 
@@ -40,7 +35,7 @@ TimeFieldsExit EditTimeFields(Application& app, int column, int row, TimeFieldTe
     const int key = LineEditor(app, column + 3 * field, row, 4, 2, 0, digits,
                                field == HoursField ? hoursExits : otherExits, text);
     text.insert(0, 2 - std::min<std::size_t>(text.size(), 2), '0');
-    if ((field == MinutesField || field == SecondsField) && DigitsValue(text) >= 60) continue;
+    if ((field == MinutesField || field == SecondsField) && ComponentValue(text) >= 60) continue;
     if (key == keys::Esc) return TimeFieldsExit::Abandoned;
     if (key == keys::Up) {
       --field;

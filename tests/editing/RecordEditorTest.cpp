@@ -173,6 +173,19 @@ TEST(RecordEditor, ModifyMovesTheRecordToTheFrontOfItsEqualTimes) {
   EXPECT_TRUE(t.ScriptDone());
 }
 
+TEST(RecordEditor, ATimeReadFromAFileWithLettersCanBeLeftAsItIs) {
+  EditorApp t;
+  Catalogues(t);
+  t.Record("00ab0000", "A   ", "S1  ", "uno");  // letters count as 0, not as 60 or more
+  t.Enter();
+  for (int i = 0; i < 10; ++i) t.Enter();
+  t.Text("X").Enter();
+  ModifyRecord(t.App);
+  EXPECT_EQ(First(t.M.Transcript)->Time(), "00ab0000");
+  EXPECT_EQ(First(t.M.Transcript)->Observation, "Xuno");
+  EXPECT_TRUE(t.ScriptDone());
+}
+
 TEST(RecordEditor, ARecordWhoseTimeChangedMovesToItsPlace) {
   EditorApp t;
   Catalogues(t);
