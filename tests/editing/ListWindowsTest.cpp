@@ -251,6 +251,98 @@ TEST(Pickers, CurrentKeyPickerStartsAtTheKeyAndRestoresTheScreen) {
   EXPECT_EQ(test::TextAt(t.Keyboard.Screens[3], 40, 6, 20), " Actual Sujeto :ZZZZ");
 }
 
+// Every information window and entry form as the tables of the list windows
+// give it: box and frame colours, shadow, each label with its colours, and
+// each field or input area with its background.
+TEST(InfoWindowsAndForms, BoxesLabelsAndFields) {
+  struct Label {
+    int Column, Row;
+    const char* Text;
+    std::uint8_t Attr;
+  };
+  struct Case {
+    const char* Name;
+    void (*Draw)(Application&);
+    PanelArea Box, Shadow;
+    std::uint8_t Frame;
+    std::vector<Label> Labels;
+    std::vector<PanelArea> Fields;
+    int FieldBack;
+  };
+  const std::uint8_t infoFrame = Attribute(15, 7), infoLabel = Attribute(14, 7), infoText = Attribute(0, 7);
+  const std::uint8_t formFrame = Attribute(15, 4), formLabel = Attribute(14, 4);
+  const Case cases[] = {
+      {"code information", DrawCodeInfoWindow, {35, 6, 73, 15}, {36, 7, 74, 16}, infoFrame,
+       {{37, 8, " Código ", infoLabel}, {37, 11, " Descripción Operativa ", infoLabel}},
+       {{38, 9, 42, 9}, {37, 12, 71, 14}}, 3},
+      {"subject information", DrawSubjectInfoWindow, {35, 6, 73, 15}, {36, 7, 74, 16}, infoFrame,
+       {{37, 8, " Sujeto ", infoLabel}, {37, 11, " Descripción ", infoLabel}},
+       {{38, 9, 42, 9}, {37, 12, 71, 14}}, 3},
+      {"record information", DrawRecordInfoWindow, {1, 3, 31, 24}, {4, 4, 32, 25}, infoFrame,
+       {{3, 4, "Tiempo", infoText}, {3, 5, "Codigo", infoText}, {3, 10, "Sujeto", infoText},
+        {3, 15, "Observaciones", infoText}},
+       {{3, 6, 28, 9}, {3, 11, 28, 14}, {2, 16, 30, 23}}, 3},
+      {"partition information", DrawPartitionInfoWindow, {3, 6, 29, 16}, {4, 7, 30, 17}, infoFrame,
+       {{5, 7, "Partición", infoText}, {5, 12, "Etiqueta", infoText}},
+       {{4, 8, 28, 10}, {4, 13, 28, 15}}, 3},
+      {"code form", DrawCodeForm, {18, 6, 55, 14}, {19, 7, 56, 15}, formFrame,
+       {{20, 8, " Código ", formLabel}, {20, 11, " Descripción Operativa ", formLabel}},
+       {{21, 9, 25, 9}, {21, 12, 53, 12}}, 3},
+      {"subject form", DrawSubjectForm, {18, 6, 55, 14}, {19, 7, 56, 15}, formFrame,
+       {{20, 8, " Sujeto ", formLabel}, {20, 11, " Descripción ", formLabel}},
+       {{21, 9, 25, 9}, {21, 12, 53, 12}}, 3},
+      {"record form", DrawRecordForm, {37, 6, 74, 20}, {38, 7, 75, 21}, formFrame,
+       {{39, 8, " Tiempo    h  m  s  cs", formLabel},
+        {39, 11, " Código1 Codigo2 Codigo3 ", formLabel},
+        {39, 14, " Sujeto1 Sujeto2 Sujeto3 ", formLabel},
+        {39, 17, " Observaciones ", formLabel}},
+       {{50, 9, 60, 9},
+        {40, 12, 45, 12},
+        {48, 12, 53, 12},
+        {56, 12, 61, 12},
+        {40, 15, 45, 15},
+        {48, 15, 53, 15},
+        {56, 15, 61, 15},
+        {40, 18, 72, 18}},
+       3},
+      {"partition form", DrawPartitionForm, {18, 6, 55, 14}, {19, 7, 56, 15}, formFrame,
+       {{20, 8, " Partición ", formLabel}, {20, 11, " Etiqueta ", formLabel}},
+       {{21, 9, 53, 9}, {21, 12, 53, 12}}, 3},
+  };
+  const std::uint8_t shadow = Attribute(8, 0);
+  for (const Case& c : cases) {
+    EditorApp t;
+    c.Draw(t.App);
+    auto attr = [&](int column, int row) { return t.Grid.At(column, row).Attr; };
+    const PanelArea& b = c.Box;
+    EXPECT_EQ(t.At(b.Left, b.Top, 1) + t.At(b.Right, b.Top, 1) + t.At(b.Left, b.Bottom, 1) +
+                  t.At(b.Right, b.Bottom, 1),
+              "┌┐└┘")
+        << c.Name;
+    EXPECT_EQ(attr(b.Left, b.Top), c.Frame) << c.Name;
+    EXPECT_EQ(attr(b.Right, b.Bottom), c.Frame) << c.Name;
+    const PanelArea& s = c.Shadow;
+    EXPECT_EQ(attr(s.Left, s.Bottom), shadow) << c.Name;
+    EXPECT_EQ(attr(s.Right, s.Bottom), shadow) << c.Name;
+    EXPECT_EQ(attr(s.Right, s.Top), shadow) << c.Name;
+    for (const Label& l : c.Labels) {
+      const std::string text = l.Text;
+      EXPECT_EQ(t.At(l.Column, l.Row, static_cast<int>(Cp437FromUtf8(text).size())), text) << c.Name;
+      EXPECT_EQ(attr(l.Column, l.Row), l.Attr) << c.Name << ": " << text;
+    }
+    for (const PanelArea& f : c.Fields) {
+      for (int row = f.Top; row <= f.Bottom; ++row) {
+        EXPECT_EQ(attr(f.Left, row) >> 4, c.FieldBack) << c.Name << " field at " << f.Left << "," << row;
+        EXPECT_EQ(attr(f.Right, row) >> 4, c.FieldBack) << c.Name << " field at " << f.Right << "," << row;
+        EXPECT_NE(attr(f.Left - 1, row) >> 4, c.FieldBack) << c.Name << " left of " << f.Left << "," << row;
+        EXPECT_NE(attr(f.Right + 1, row) >> 4, c.FieldBack) << c.Name << " right of " << f.Right << "," << row;
+      }
+      EXPECT_NE(attr(f.Left, f.Top - 1) >> 4, c.FieldBack) << c.Name << " above " << f.Left << "," << f.Top;
+      EXPECT_NE(attr(f.Left, f.Bottom + 1) >> 4, c.FieldBack) << c.Name << " below " << f.Left << "," << f.Bottom;
+    }
+  }
+}
+
 TEST(EntryForms, LabelsAndInputAreas) {
   struct Case {
     void (*Draw)(Application&);
