@@ -47,6 +47,12 @@ struct StudyFiles : ::testing::Test {
   void ExpectText(int column, int row, const std::string& text) {
     EXPECT_TRUE(Pty.WaitForTextAt(column, row, text)) << "at " << column << "," << row << "\n" << Pty.ScreenText();
   }
+  // Leaves the codes sub-menu with Esc and waits until it is gone, so that
+  // the Esc is never read together with the next key as one escape sequence.
+  void LeaveCodesMenu() {
+    Keys({Esc});
+    EXPECT_TRUE(Pty.WaitFor([&] { return Pty.Text(16, 8, 11) != " Cargar    "; })) << Pty.ScreenText();
+  }
   // " Abrir..        " of " Ficheros ", through the dialog's file list.
   void OpenRecreo() {
     Keys({Enter, Enter});
@@ -101,7 +107,8 @@ TEST_F(StudyFiles, LeavingWithUnsavedWorkAsksAndObeys) {
   ExpectText(32, 7, " Cargar Códigos ");
   Keys({Tab, Enter});
   ExpectText(3, 5, "PREG│Pregun");
-  Keys({Esc, Left, Up});
+  LeaveCodesMenu();
+  Keys({Left, Up});
   ExpectText(5, 7, " Salir          ");
   Keys({Enter});
   ExpectText(4, 18, "El fichero de transcripciones ha sido modificado. Quiere grabarlo? (S/N)");
@@ -127,7 +134,8 @@ TEST_F(StudyFiles, LeavingWithoutSavingWritesNothing) {
   ExpectText(32, 7, " Cargar Códigos ");
   Keys({Tab, Enter});
   ExpectText(3, 5, "PREG│Pregun");
-  Keys({Esc, Left, Up, Enter});
+  LeaveCodesMenu();
+  Keys({Left, Up, Enter});
   ExpectText(4, 18, "El fichero de transcripciones ha sido modificado.");
   Keys({"n"});
   EXPECT_EQ(Pty.WaitExit(), 0);
