@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <string_view>
 
 #include "platform/CodePage.h"
 
@@ -55,6 +57,47 @@ TEST(MaskMatchesTest, WildcardsAndCase) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MaskMatches(c.Mask, c.Name), c.Matches) << c.Mask << " / " << c.Name;
+  }
+}
+
+// The matcher against the plain recursive reading of the wildcards on random
+// masks and names (letters that fold, "?", "*", dots).
+bool FoldsTo(unsigned char a, unsigned char b) {
+  auto fold = [](unsigned char c) -> unsigned char {
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
+    const unsigned char lower[] = {135, 129, 130, 132, 134, 145, 148, 164};
+    const unsigned char upper[] = {128, 154, 144, 142, 143, 146, 153, 165};
+    for (int i = 0; i < 8; ++i)
+      if (c == lower[i]) return upper[i];
+    return c;
+  };
+  return fold(a) == fold(b);
+}
+
+bool Literal(std::string_view mask, std::string_view name) {
+  if (mask.empty()) return name.empty();
+  if (mask[0] == '*') return Literal(mask.substr(1), name) || (!name.empty() && Literal(mask, name.substr(1)));
+  if (name.empty()) return false;
+  return (mask[0] == '?' || FoldsTo(static_cast<unsigned char>(mask[0]), static_cast<unsigned char>(name[0]))) &&
+         Literal(mask.substr(1), name.substr(1));
+}
+
+TEST(MaskMatchesTest, AgreesWithTheRecursiveReading) {
+  std::mt19937 random(17);
+  const std::string maskLetters = "aAb.*?\x87\x80\xa4";
+  const std::string nameLetters = "aAbB.\x87\x80\xa5";
+  auto text = [&](const std::string& letters, std::size_t most) {
+    std::string t(random() % (most + 1), ' ');
+    for (char& c : t) c = letters[random() % letters.size()];
+    return t;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const std::string mask = text(maskLetters, 7), name = text(nameLetters, 8);
+    bool expected = Literal(mask, name);
+    if (!expected && mask.size() >= 2 && mask.compare(mask.size() - 2, 2, ".*") == 0 &&
+        name.find('.') == std::string::npos)
+      expected = Literal(std::string_view(mask).substr(0, mask.size() - 2), name);
+    ASSERT_EQ(MaskMatches(mask, name), expected) << "mask " << mask << " name " << name;
   }
 }
 
