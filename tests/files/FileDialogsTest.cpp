@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "files/FileCommands.h"
 #include "files/FileDialogs.h"
@@ -26,6 +29,75 @@ std::string DirectoryShown(const ScreenGrid& screen) {
   return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 class SaveAsDialog : public test::StudyTest {};
+
+// Both dialogs cell by cell: boxes and their shadows, labels, the field,
+// the current-directory line and the list boxes, with their colours.
+TEST_F(OpenDialog, LayoutOfBothDialogs) {
+  struct Text {
+    int Column, Row;
+    const char* Utf8;
+    std::uint8_t Attr;
+  };
+  struct Case {
+    const char* Name;
+    std::function<void(EditorApp&)> Run;
+    int Left, Top, Right, Bottom;  // the dialog box
+    std::vector<Text> Texts;
+    std::vector<std::array<int, 4>> ListBoxes;
+  };
+  const std::uint8_t frame = Attribute(15, 4), label = Attribute(14, 4), list = Attribute(15, 1);
+  const Case cases[] = {
+      {"open",
+       [](EditorApp& t) { t.Esc(); OpenFileDialog(t.App, 7); },
+       20, 7, 62, 22,
+       {{27, 7, " Fichero del primer juez ", frame},
+        {22, 8, "Máscara de archivos", label},
+        {22, 9, "Directorio", label},
+        {23, 10, "Archivos", list},
+        {43, 10, "Directorios", list}},
+       {{22, 10, 40, 21}, {42, 10, 60, 21}}},
+      {"save as",
+       [](EditorApp& t) {
+         std::string name = "x";
+         t.Esc();
+         RunSaveAsDialog(t.App, " Grabar Particiones Como ", 27, name, [] { return false; });
+       },
+       20, 7, 60, 17,
+       {{27, 7, " Grabar Particiones Como ", frame},
+        {22, 8, "Nombre del archivo", label},
+        {22, 9, "Directorio", label}},
+       {{22, 10, 40, 16}}},
+  };
+  const std::uint8_t shadow = Attribute(8, 0);
+  for (const Case& c : cases) {
+    EditorApp t;
+    c.Run(t);
+    ASSERT_EQ(t.Keyboard.Screens.size(), 1u) << c.Name;
+    const ScreenGrid& screen = t.Keyboard.Screens[0];
+    EXPECT_EQ(TextAt(screen, c.Left, c.Top, 1) + TextAt(screen, c.Right, c.Bottom, 1), "┌┘") << c.Name;
+    EXPECT_EQ(screen.At(c.Left, c.Top).Attr, frame) << c.Name;
+    EXPECT_EQ(screen.At(c.Left + 1, c.Bottom + 1).Attr, shadow) << c.Name;
+    EXPECT_EQ(screen.At(c.Right + 1, c.Bottom + 1).Attr, shadow) << c.Name;
+    EXPECT_EQ(screen.At(c.Right + 1, c.Top + 1).Attr, shadow) << c.Name;
+    for (const Text& x : c.Texts) {
+      EXPECT_EQ(TextAt(screen, x.Column, x.Row, static_cast<int>(Cp437FromUtf8(x.Utf8).size())), x.Utf8)
+          << c.Name;
+      EXPECT_EQ(screen.At(x.Column, x.Row).Attr, x.Attr) << c.Name << ": " << x.Utf8;
+    }
+    // The field, columns 43 to 56 of row 8, and nothing more.
+    EXPECT_EQ(screen.At(43, 8).Attr >> 4, 3) << c.Name;
+    EXPECT_EQ(screen.At(56, 8).Attr >> 4, 3) << c.Name;
+    EXPECT_EQ(screen.At(57, 8).Attr >> 4, 4) << c.Name;
+    EXPECT_EQ(screen.At(42, 8).Attr >> 4, 4) << c.Name;
+    EXPECT_EQ(DirectoryShown(screen), FitPath(Root.string(), 26)) << c.Name;
+    EXPECT_EQ(screen.At(33, 9).Attr, Attribute(0, 4)) << c.Name;
+    for (const auto& b : c.ListBoxes) {
+      EXPECT_EQ(TextAt(screen, b[0], b[3], 1) + TextAt(screen, b[2], b[1], 1), "└┐") << c.Name;
+      EXPECT_EQ(screen.At(b[2], b[1]).Attr, list) << c.Name;
+      EXPECT_EQ(screen.At(b[0] + 1, b[3] - 1).Attr >> 4, 1) << c.Name;
+    }
+  }
+}
 
 TEST_F(OpenDialog, TabGoesFromMaskToFilesToDirectoriesAndBack) {
   Touch("b.TRN");
