@@ -43,6 +43,10 @@ int HeaderResult(LineReader& reader) {
                                                                    : NotTranscriptionMessage;
 }
 
+// A merge reads a catalogue section only while strictly more than
+// MemoryFloor bytes are free.
+bool SectionFitsInMemory(MemoryWatch& watch) { return MemoryFloorHolds(watch, MemoryFloor + 1); }
+
 int EndResult(LineReader& reader, Model& model, bool skipped) {
   if (reader.Error() != 0) return reader.Error();
   return skipped ? NoMemoryMessage : CheckMemoryFloor(model.Memory);
@@ -133,7 +137,7 @@ int MergeCatalog(const std::string& name, Model& model, CatalogKind which) {
   if (int header = HeaderResult(reader)) return header;
   if (which == CatalogKind::Subjects && !SkipSection(reader)) return reader.Error();
   StartReading(model.Memory);
-  if (!MemoryFloorHolds(model.Memory)) return NoMemoryMessage;
+  if (!SectionFitsInMemory(model.Memory)) return NoMemoryMessage;
   bool skipped = false;
   ReadCatalogSection(reader, model, which == CatalogKind::Codes ? model.Codes : model.Subjects, skipped);
   return EndResult(reader, model, skipped);
@@ -147,7 +151,7 @@ int MergeRecords(const std::string& name, Model& model) {
   StartReading(model.Memory);
   bool skipped = false;
   for (CatalogList* list : {&model.Codes, &model.Subjects}) {
-    if (MemoryFloorHolds(model.Memory)) {
+    if (SectionFitsInMemory(model.Memory)) {
       ReadCatalogSection(reader, model, *list, skipped);
     } else {
       skipped = true;

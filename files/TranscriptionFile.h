@@ -25,8 +25,9 @@
 // WriteTranscription leaves them alone too: the caller clears
 // TranscriptionModified only on 0, so that a failed save keeps the work
 // marked as unsaved. The merges set TranscriptionModified through the entries
-// and records they add (and keep what they added before a read failure). File names are the caller's: these functions take the
-// name to read or write (code page 437, like every text) and remember nothing.
+// and records they add (and keep what they added before a read failure).
+// File names are the caller's: these functions take the name to read or
+// write (code page 437, like every text) and remember nothing.
 #include <string>
 #include <string_view>
 
