@@ -295,6 +295,53 @@ TEST_F(OpenDialog, LongNamesShowWhatFitsAndLongPathsTheirEnd) {
   EXPECT_EQ(TextAt(mask, 62, 9, 1), "│");
 }
 
+// The Save-As dialog's key paths: Esc in the field or in the directory list
+// ends it without writing, Tab goes from the field to the list and back,
+// Shift+Tab is not one of the field's exits, and a directory entered on the
+// way stays the current one whatever the ending.
+TEST_F(SaveAsDialog, KeyPaths) {
+  enum Step { Tab, ShiftTab, Down, Enter, Esc };
+  struct Case {
+    std::vector<Step> Keys;
+    bool Written;
+    bool InDatos;
+  };
+  const Case cases[] = {
+      {{Esc}, false, false},
+      {{Enter}, true, false},
+      {{Tab, Esc}, false, false},
+      {{Tab, Tab, Enter}, true, false},
+      {{ShiftTab, Enter}, true, false},
+      {{Tab, Down, Down, Enter, Esc}, false, true},
+      {{Tab, Down, Down, Enter, Tab, Enter}, true, true},
+      {{Tab, Down, Down, Enter, Tab, Esc}, false, true},
+  };
+  fs::create_directory("datos");
+  for (const Case& c : cases) {
+    fs::current_path(Root);
+    EditorApp t;
+    std::string keys;
+    for (Step step : c.Keys) {
+      switch (step) {
+        case Tab: t.Tab(); keys += "Tab "; break;
+        case ShiftTab: t.Keyboard.TypeExtended(keys::ShiftTab); keys += "ShiftTab "; break;
+        case Down: t.Down(); keys += "Down "; break;
+        case Enter: t.Enter(); keys += "Enter "; break;
+        case Esc: t.Esc(); keys += "Esc "; break;
+      }
+    }
+    std::string name = "nuevo.trn";
+    int writes = 0;
+    const std::string before = test::DumpGrid(t.Grid, 3, 23);
+    EXPECT_EQ(RunSaveAsDialog(t.App, " Grabar Como ", 33, name, [&] { return ++writes > 0; }), c.Written) << keys;
+    EXPECT_TRUE(t.ScriptDone()) << keys;
+    EXPECT_EQ(writes, c.Written ? 1 : 0) << keys;
+    EXPECT_EQ(name, "nuevo.trn") << keys;
+    EXPECT_EQ(fs::current_path(), c.InDatos ? Root / "datos" : Root) << keys;
+    EXPECT_EQ(test::DumpGrid(t.Grid, 3, 23), before) << keys << ": the screen is restored";
+  }
+}
+
 TEST_F(SaveAsDialog, EscInTheDirectoryListEndsTheDialog) {
   fs::create_directory("datos");
   EditorApp t;
