@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/Commands.h"
 #include "app/Shell.h"
 #include "files/FileCommands.h"
 #include "files/FileMarkers.h"
@@ -276,6 +277,50 @@ TEST_F(FileCommands, QuestionsWaitForTheirAnswerKeys) {
   EXPECT_TRUE(t.Showed(315));
   EXPECT_EQ(Bytes("ENSAYO.TRN"), before);
   EXPECT_TRUE(t.M.TranscriptionModified);
+}
+
+// The menu items that reach the file commands, each left with Esc: the
+// dialog it opens shows its title at its column.
+TEST_F(FileCommands, MenuItemsReachTheirDialogs) {
+  struct Case {
+    int Menu;  // 1: " Ficheros "; 0: the sub-menu below
+    SubMenu Sub;
+    int Item;
+    int Column;
+    const char* Title;
+  };
+  const Case cases[] = {
+      {1, SubMenu::Codes, 1, 33, " Abrir Archivo "},
+      {1, SubMenu::Codes, 3, 33, " Grabar Como "},
+      {1, SubMenu::Codes, 4, 33, " Grabar Como "},
+      {0, SubMenu::Codes, 4, 32, " Cargar Códigos "},
+      {0, SubMenu::Subjects, 4, 32, " Cargar Sujetos "},
+      {0, SubMenu::Transcription, 6, 22, "Máscara de archivos"},
+      {0, SubMenu::Partitions, 1, 30, " Cargar Particiones "},
+      {0, SubMenu::Partitions, 3, 27, " Grabar Particiones Como "},
+      {0, SubMenu::Partitions, 4, 27, " Grabar Particiones Como "},
+  };
+  for (const Case& c : cases) {
+    EditorApp t;
+    RegisterAllCommands(t.App.Commands);
+    t.Esc();
+    if (c.Menu) {
+      EXPECT_TRUE(RunMainCommand(t.App, c.Menu, c.Item)) << c.Title;
+    } else {
+      EXPECT_TRUE(RunSubMenuAction(t.App, c.Sub, c.Item)) << c.Title;
+    }
+    EXPECT_TRUE(t.ScriptDone()) << c.Title;
+    EXPECT_TRUE(t.Saw(c.Column, c.Menu == 0 && c.Item == 6 ? 8 : 7, c.Title)) << c.Title;
+  }
+  // New of either file, with nothing unsaved, asks nothing.
+  EditorApp t;
+  RegisterAllCommands(t.App.Commands);
+  t.App.TranscriptionFileName = "ENSAYO.TRN";
+  EXPECT_TRUE(RunSubMenuAction(t.App, SubMenu::Partitions, 2));
+  EXPECT_EQ(t.App.PartitionFileName, "ENSAYO.PRT");
+  EXPECT_TRUE(RunMainCommand(t.App, 1, 2));
+  EXPECT_EQ(t.App.TranscriptionFileName, "NoName.TRN");
+  EXPECT_EQ(t.Keyboard.Reads, 0);
 }
 
 TEST_F(FileCommands, SaveOnNoNameOpensSaveAsWhileAnyOtherNameWritesDirectly) {
