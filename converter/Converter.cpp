@@ -1,5 +1,7 @@
 #include "converter/Converter.h"
 
+#include <new>
+
 #include "converter/Version1File.h"
 #include "files/FileMarkers.h"
 #include "files/TranscriptionFile.h"
@@ -68,9 +70,15 @@ int RunConverter(const std::vector<std::string>& arguments, std::ostream& consol
   console << "Leyendo fichero origen" << std::flush;
   Model model;
   model.Memory.Gauge = &memory;
-  if (!ReadInput(arguments[0], model, console)) return 0;
-  console << "\nEscribiendo fichero destino" << std::flush;
-  WriteOutput(arguments[1], model, console);
+  try {
+    if (!ReadInput(arguments[0], model, console)) return 0;
+    console << "\nEscribiendo fichero destino" << std::flush;
+    WriteOutput(arguments[1], model, console);
+  } catch (const std::bad_alloc&) {
+    // Memory ran out outside the lists (a read or write buffer): nothing is
+    // written, and the run still ends normally.
+    console << "\nNo hay memoria suficiente para trabajar con tranquilidad\n";
+  }
   console << std::flush;
   return 0;
 }

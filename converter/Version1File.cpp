@@ -46,12 +46,13 @@ Version1Reading ReadVersion1(ByteSource& source, Model& model, std::ostream& con
     while (line != ListEndLine && !reader.AtEnd()) {
       if (RecordFitsInMemory(model.Memory)) {
         CutVersion1RecordLine(line, value);
-        loader.Add(value);
+        if (!loader.Add(value)) reading.MemoryShort = true;
       } else {
         reading.MemoryShort = true;
       }
       line = reader.ReadLine(Version1LineKeep);
     }
+    if (!loader.Finish()) reading.MemoryShort = true;
   }
   if (CheckMemoryFloor(model.Memory) != 0) reading.MemoryShort = true;
   model.ObservationClock = ReadClockLine(reader.ReadLine(HeaderLineKeep));

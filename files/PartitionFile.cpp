@@ -23,9 +23,8 @@ int ReadPartitionsFrom(ByteSource& source, Model& model) {
   while (line != ListEndLine && !reader.AtEnd()) {
     text.assign(line.substr(0, PartitionTextLimit));
     std::string_view label = reader.ReadLine(PartitionLineKeep).substr(0, LabelLimit);
-    if (MemoryFloorHolds(loaded.Memory)) {
-      InsertPartition(loaded, loaded.Partitions, text, label, MemoryCheck::None);
-    } else {
+    if (!MemoryFloorHolds(loaded.Memory) ||
+        InsertPartition(loaded, loaded.Partitions, text, label, MemoryCheck::None) == nullptr) {
       skipped = true;
     }
     line = reader.ReadLine(PartitionLineKeep);

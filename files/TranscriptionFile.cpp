@@ -31,6 +31,11 @@ void ReadRecordSection(LineReader& reader, MemoryWatch& watch, bool& skipped, Ad
   }
 }
 
+// A record that memory could not hold is left out, as below the floor.
+void Load(TranscriptLoader& loader, const RecordValue& value, bool& skipped) {
+  if (!loader.Add(value)) skipped = true;
+}
+
 int OpenForReading(const std::string& name, InputFile& file) { return file.Open(SystemPath(name)); }
 
 // Every read starts from a fresh figure: a reading left from earlier work may
@@ -61,9 +66,10 @@ void ReadCatalogSection(LineReader& reader, Model& model, CatalogList& list, boo
   while (line != ListEndLine && !reader.AtEnd()) {
     std::string_view key = line.substr(0, KeyLength);
     if (!KeyExists(list, key)) {
-      if (MemoryFloorHolds(model.Memory)) {
-        AppendEntry(model, list, key, Field(line, KeyLength, DescriptionLimit), MemoryCheck::None);
-      } else {
+      // The allocator may fail even above the floor: the line is then left
+      // out just the same.
+      if (!MemoryFloorHolds(model.Memory) ||
+          AppendEntry(model, list, key, Field(line, KeyLength, DescriptionLimit), MemoryCheck::None) == nullptr) {
         skipped = true;
       }
     }
@@ -109,8 +115,8 @@ int ReadTranscriptionFrom(ByteSource& source, Model& model) {
   ReadCatalogSection(reader, loaded, loaded.Subjects, skipped);
   {
     TranscriptLoader loader(loaded, loaded.Transcript);
-    ReadRecordSection(reader, loaded.Memory, skipped, [&](const RecordValue& value) { loader.Add(value); });
-    loader.Finish();
+    ReadRecordSection(reader, loaded.Memory, skipped, [&](const RecordValue& value) { Load(loader, value, skipped); });
+    if (!loader.Finish()) skipped = true;
   }
   int result = EndResult(reader, loaded, skipped);
   ClockTime clock = ReadClockLine(reader.ReadLine(HeaderLineKeep));
@@ -159,8 +165,8 @@ int MergeRecords(const std::string& name, Model& model) {
     }
   }
   TranscriptLoader loader(model, model.Transcript);
-  ReadRecordSection(reader, model.Memory, skipped, [&](const RecordValue& value) { loader.Add(value); });
-  loader.Finish();
+  ReadRecordSection(reader, model.Memory, skipped, [&](const RecordValue& value) { Load(loader, value, skipped); });
+  if (!loader.Finish()) skipped = true;
   return EndResult(reader, model, skipped);
 }
 

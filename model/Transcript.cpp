@@ -267,8 +267,8 @@ bool TranscriptLoader::Add(const RecordValue& value) {
   return true;
 }
 
-void TranscriptLoader::Finish() {
-  if (Count == 0) return;
+bool TranscriptLoader::Finish() {
+  if (Count == 0) return true;
   auto staged = [this](std::size_t i) -> Staged& { return Blocks[i / BlockSize][i % BlockSize]; };
   // Every work area is taken before the list changes; when memory is short
   // the records go in one by one, which needs none, as far as nodes can be made.
@@ -276,6 +276,7 @@ void TranscriptLoader::Finish() {
   std::vector<TranscriptRecord*> added;
   std::vector<TranscriptRecord*> merged;
   bool relink = Count * 32 >= CountRecords(List);
+  bool complete = true;
   if (relink) {
     try {
       order = TranscriptAccess::InsertionOrder(Count, [&](std::size_t i) -> const TimeStamp& {
@@ -306,11 +307,13 @@ void TranscriptLoader::Finish() {
     }
   } catch (const std::bad_alloc&) {
     // The records whose nodes could not be made are left out.
+    complete = false;
   }
   if (relink) TranscriptAccess::MergeSorted(List, added, merged);
   Blocks.clear();
   Count = 0;
   TheModel.TranscriptionModified = true;
+  return complete;
 }
 
 TranscriptRecord* First(const TranscriptList& list) { return TranscriptAccess::Records(list).Head(); }

@@ -99,8 +99,9 @@ class TranscriptLoader {
   // False when memory is exhausted: the record is left out.
   bool Add(const RecordValue& value);
   // Links the added records into the list; sets TranscriptionModified when
-  // there were any.
-  void Finish();
+  // there were any. False when memory ran out for some of them: those are
+  // left out.
+  bool Finish();
 
  private:
   friend struct TranscriptAccess;

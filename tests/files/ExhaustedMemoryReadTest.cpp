@@ -1,0 +1,113 @@
+// When the allocator itself fails while a file is read (not the floor: the
+// machine's figure may still look fine), the lines that did not fit are left
+// out and the reader says so with message 334, never a silent success. The
+// child process of a death test limits its own address space.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "converter/Converter.h"
+#include "converter/Version1File.h"
+#include "files/FileMarkers.h"
+#include "files/TranscriptionFile.h"
+
+namespace valdo {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSpaceCanBeLimited = false;  // the sanitizer reserves terabytes up front
+#else
+constexpr bool AddressSpaceCanBeLimited = true;
+#endif
+
+void LimitAddressSpace(std::size_t extra) {
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  unsigned long pages = 0;
+  if (f == nullptr || std::fscanf(f, "%lu", &pages) != 1) std::_Exit(2);
+  std::fclose(f);
+  rlimit limit{};
+  limit.rlim_cur = limit.rlim_max = pages * 4096 + extra;
+  if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(3);
+}
+
+constexpr std::size_t Records = 400000;
+
+// A study far larger than the memory left to read it: observations too long
+// to sit inside a record, equal times among them.
+std::string Study(std::string_view signature, std::size_t pairs) {
+  std::string text = std::string(signature) + "\r\n" + std::string(TranscriptionKindLine) + "\r\n";
+  text += "A   a\r\n" + std::string(ListEndLine) + "\r\nS   s\r\n" + std::string(ListEndLine) + "\r\n";
+  const std::string cells = pairs == 3 ? "A           S           " : "A   S   ";
+  for (std::size_t i = 0; i < Records; ++i) {
+    text += ComposeTimeStamp(0, static_cast<int>(i % 60), static_cast<int>(i / 60 % 60), 0).Str() + cells +
+            std::string(60, static_cast<char>('a' + i % 26)) + "\r\n";
+  }
+  return text + std::string(ListEndLine) + "\r\n00000000\r\n";
+}
+
+// Exits 0 when the transcript is in time order and the reader reported
+// exactly when records were left out.
+void CheckLoaded(const Model& model, bool reportedShort) {
+  std::size_t count = 0;
+  for (const TranscriptRecord* r = First(model.Transcript); r; r = Next(r)) {
+    if (Next(r) && Next(r)->Time() < r->Time()) std::_Exit(5);
+    ++count;
+  }
+  if (count == Records) std::_Exit(6);  // the limit left room for everything: the test proves nothing
+  std::_Exit(reportedShort ? 0 : 7);
+}
+
+void ReadTranscriptionUntilExhausted() {
+  std::string file = Study(SignatureLine, 3);
+  Model model;
+  LimitAddressSpace(24u << 20);
+  MemorySource source(file);
+  int result = ReadTranscriptionFrom(source, model);
+  if (result != 0 && result != NoMemoryMessage) std::_Exit(4);
+  CheckLoaded(model, result == NoMemoryMessage);
+}
+
+void ReadVersion1UntilExhausted() {
+  std::string file = Study(Version1SignatureLine, 1);
+  Model model;
+  std::ostream silent(nullptr);
+  LimitAddressSpace(24u << 20);
+  MemorySource source(file);
+  Version1Reading reading = ReadVersion1(source, model, silent);
+  if (!reading.Recognised || reading.Error != 0) std::_Exit(4);
+  CheckLoaded(model, reading.MemoryShort);
+}
+
+// cnv1to2 with almost no memory left: whatever runs out, a list or a buffer,
+// the run ends normally (status 0) and says that memory was short.
+void ConvertWithAlmostNoMemory(const std::string& dir) {
+  const std::string input = dir + "/in.TRN", output = dir + "/out.TRN";
+  std::ofstream(input, std::ios::binary) << Study(Version1SignatureLine, 1);
+  FixedMemoryGauge plenty(1u << 30);
+  std::ostringstream console;
+  console.str(std::string(4096, ' '));
+  console.str("");
+  LimitAddressSpace(512u << 10);
+  int status = RunConverter({input, output}, console, plenty);
+  bool told = console.str().find("No hay memoria suficiente para trabajar con tranquilidad") != std::string::npos;
+  std::_Exit(status == 0 && told ? 0 : 7);
+}
+
+TEST(ExhaustedMemoryRead, RecordsLeftOutAreReported) {
+  if (!AddressSpaceCanBeLimited) GTEST_SKIP() << "address space cannot be limited under the sanitizer";
+  EXPECT_EXIT(ReadTranscriptionUntilExhausted(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(ReadVersion1UntilExhausted(), ::testing::ExitedWithCode(0), "");
+  char pattern[] = "/tmp/valdo-exhausted-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  EXPECT_EXIT(ConvertWithAlmostNoMemory(pattern), ::testing::ExitedWithCode(0), "");
+  std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+}
+
+}  // namespace
+}  // namespace valdo
