@@ -27,6 +27,8 @@ class ByteSource {
 class MemorySource : public ByteSource {
  public:
   explicit MemorySource(std::string_view bytes) : Bytes(bytes) {}
+  // The source only views its bytes: a temporary would be gone before the read.
+  explicit MemorySource(std::string&&) = delete;
   std::size_t Read(char* buffer, std::size_t size) override;
   int Error() const override { return 0; }
 

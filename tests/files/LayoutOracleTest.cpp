@@ -256,7 +256,8 @@ class Maker {
   bool Chance(int percent) { return Below(100) < static_cast<std::size_t>(percent); }
 
   std::string Bytes(std::size_t length) {
-    static const std::string alphabet = std::string("ab Z09#*+{}\x82\xa4\xff\t\r", 18) + std::string(1, '\0');
+    static constexpr char letters[] = "ab Z09#*+{}\x82\xa4\xff\t\r";
+    static const std::string alphabet = std::string(letters, sizeof letters - 1) + std::string(1, '\0');
     std::string text;
     for (std::size_t i = 0; i < length; ++i) text += alphabet[Below(alphabet.size())];
     return text;
@@ -426,7 +427,8 @@ TEST_F(MergeOracle, MergesMatchTheLiteralStepsOnRandomFiles) {
   for (int round = 0; round < 600; ++round) {
     // A model of its own, then a merge of another file into it.
     Model model;
-    MemorySource own(make.TranscriptionFile());
+    const std::string ownBytes = make.TranscriptionFile();
+    MemorySource own(ownBytes);
     ReadTranscriptionFrom(own, model);
     model.TranscriptionModified = false;
     const Study before = StudyOf(model);
