@@ -5,7 +5,7 @@ CMAKE_ARGS ?=
 # Debian packages the build and the tests need; installed only when absent.
 DEPS := cmake g++ make pkg-config libncurses-dev libgtest-dev libvterm-dev clang libclang-rt-14-dev
 
-.PHONY: all deps configure build test run bench fuzz-smoke clean
+.PHONY: all deps configure build test test-sanitize run bench fuzz-smoke clean
 
 all: build
 
@@ -26,7 +26,14 @@ build: configure
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-sanitize
 	$(MAKE) --no-print-directory fuzz-smoke
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVALDO_SANITIZE=ON $(CMAKE_ARGS)
+	cmake --build build-asan -j $(JOBS)
+	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
 # Each file reader is fuzzed for a bounded number of inputs under ASan/UBSan.
 fuzz-smoke: deps
@@ -40,4 +47,4 @@ run: build
 	cd examples && ../$(BUILD)/valdo
 
 clean:
-	rm -rf $(BUILD) build-bench build-fuzz
+	rm -rf $(BUILD) build-asan build-bench build-fuzz
