@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
+#include "support/TempDir.h"
 #include "support/TestApp.h"
 
 namespace valdo {
@@ -14,7 +13,8 @@ using test::TestApp;
 
 TEST(Application, DataFilesAreLookedForInOrder) {
   namespace fs = std::filesystem;
-  const fs::path base = fs::temp_directory_path() / ("valdo-data-" + std::to_string(::getpid()));
+  const test::TempDir temp("valdo-data");
+  const fs::path& base = temp.Root;
   fs::create_directories(base / "first");
   fs::create_directories(base / "second");
   std::ofstream(base / "second" / "STIDENT.TBL") << "x";
@@ -27,7 +27,6 @@ TEST(Application, DataFilesAreLookedForInOrder) {
   EXPECT_EQ(FindDataFile(t.App, "VALDO.HLP"), (base / "first" / "VALDO.HLP").string());
   EXPECT_EQ(FindDataFile(t.App, "STIDENT.TBL"), (base / "second" / "STIDENT.TBL").string());
   EXPECT_EQ(FindDataFile(t.App, "CHART.FNT"), "");
-  fs::remove_all(base);
 }
 
 TEST(Application, ShipsWithTheCurrentDirectoryFirstAndTheHelpFileFound) {

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/Shell.h"
 #include "platform/Keys.h"
+#include "support/TempDir.h"
 #include "support/TestApp.h"
 
 namespace valdo {
@@ -20,16 +18,12 @@ using test::TestApp;
 // looked for in a directory of its own holding the given topics.
 struct Shell : TestApp {
   explicit Shell(bool monochrome = false, const std::vector<std::string>& help = {}) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "valdo-shell-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary directory";
-    HelpDirectory = pattern;
-    std::ofstream file(HelpDirectory / "VALDO.HLP", std::ios::binary);
+    std::ofstream file(HelpDirectory.Root / "VALDO.HLP", std::ios::binary);
     for (const std::string& line : help) file << line << "\r\n";
     Key(' ');
     StartUp(App, monochrome);
-    App.DataDirectories = {HelpDirectory.string()};
+    App.DataDirectories = {HelpDirectory.Root.string()};
   }
-  ~Shell() { std::filesystem::remove_all(HelpDirectory); }
 
   // Runs main loop passes until the keys are used up; the last pass stops
   // while it waits for a key, leaving its screen to be looked at.
@@ -47,7 +41,7 @@ struct Shell : TestApp {
     return [this, name](Application&) { Log.push_back(name); };
   }
 
-  std::filesystem::path HelpDirectory;
+  test::TempDir HelpDirectory{"valdo-shell"};
   std::vector<std::string> Log;
 };
 

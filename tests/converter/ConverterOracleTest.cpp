@@ -6,8 +6,7 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstdlib>
-#include <fstream>
+#include <cstdio>
 #include <random>
 #include <sstream>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "converter/Converter.h"
 #include "platform/Memory.h"
+#include "support/TempDir.h"
 
 namespace valdo {
 namespace {
@@ -186,13 +186,12 @@ class Maker {
 };
 
 TEST(ConverterOracle, ConsoleAndOutputMatchTheLiteralStepsOnRandomFiles) {
-  char pattern[] = "/tmp/valdo-cnv-oracle-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string dir = pattern, input = dir + "/in.TRN", output = dir + "/out.TRN";
+  const test::TempDir dir("valdo-cnv-oracle");
+  const std::string input = dir.Path("in.TRN"), output = dir.Path("out.TRN");
   Maker make(41);
   for (int round = 0; round < 800; ++round) {
     std::string bytes = make.File();
-    std::ofstream(input, std::ios::binary | std::ios::trunc) << bytes;
+    test::WriteBytes(input, bytes);
     std::remove(output.c_str());
     FixedMemoryGauge memory(1u << 30);
     std::ostringstream console;
@@ -201,13 +200,9 @@ TEST(ConverterOracle, ConsoleAndOutputMatchTheLiteralStepsOnRandomFiles) {
     ASSERT_EQ(console.str(), expected.Console) << "round " << round;
     ASSERT_EQ(access(output.c_str(), F_OK) == 0, expected.Written) << "round " << round;
     if (expected.Written) {
-      std::ifstream in(output, std::ios::binary);
-      std::stringstream written;
-      written << in.rdbuf();
-      ASSERT_EQ(written.str(), expected.Output) << "round " << round;
+      ASSERT_EQ(test::ReadBytes(output), expected.Output) << "round " << round;
     }
   }
-  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "converter/Converter.h"
 #include "converter/Version1File.h"
 #include "platform/Memory.h"
+#include "support/TempDir.h"
 
 namespace valdo {
 namespace {
@@ -42,24 +41,10 @@ std::string V2Record(std::string time, std::string code, std::string subject, st
 
 class ConverterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/valdo-cnv-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    Dir = pattern;
-  }
-  void TearDown() override { std::system(("rm -rf '" + Dir + "'").c_str()); }
-
-  std::string Path(const std::string& name) const { return Dir + "/" + name; }
-  void Put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
+  std::string Path(const std::string& name) const { return Temp.Path(name); }
+  void Put(const std::string& name, const std::string& bytes) const { test::WriteBytes(Path(name), bytes); }
   bool Exists(const std::string& name) const { return access(Path(name).c_str(), F_OK) == 0; }
-  std::string Contents(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Contents(const std::string& name) const { return test::ReadBytes(Path(name)); }
 
   // Runs the converter on a version-1 text; returns the console text.
   std::string Convert(const std::string& input, std::uint64_t freeBytes = 1u << 30) {
@@ -74,7 +59,7 @@ class ConverterTest : public ::testing::Test {
     return console.str();
   }
 
-  std::string Dir;
+  test::TempDir Temp{"valdo-cnv"};
 };
 
 TEST_F(ConverterTest, ConvertsAWholeStudy) {

@@ -1,15 +1,13 @@
 // The real valdo in a pseudo-terminal: codes, subjects and records typed in,
 // one record captured against the running clock, and the saved file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "e2e/PtyScreen.h"
+#include "support/TempDir.h"
 
 namespace valdo {
 
@@ -24,15 +22,12 @@ const std::string Up(send::Up), Down(send::Down), Left(send::Left), Right(send::
 
 struct EditingTest : ::testing::Test {
   void SetUp() override {
-    Dir = fs::temp_directory_path() / ("valdo-e2e-editing-" + std::to_string(getpid()));
-    fs::create_directories(Dir);
     ASSERT_TRUE(Pty.Start(VALDO_BINARY_DIR "/valdo", {}, {"VALDO_FREE_MEMORY=654321", "VALDO_PRINTER=/dev/null"},
                           Dir.string()));
     ASSERT_TRUE(Pty.WaitForText("VALDOMERICUS  v2.0")) << Pty.ScreenText();
     Pty.SendKeys({" "});
     ASSERT_TRUE(Pty.WaitUntilGone("VALDOMERICUS  v2.0")) << Pty.ScreenText();
   }
-  void TearDown() override { fs::remove_all(Dir); }
 
   void Keys(const std::vector<std::string>& keys) { Pty.SendKeys(keys); }
   void Type(const std::string& text) {
@@ -45,10 +40,7 @@ struct EditingTest : ::testing::Test {
         << "\"\n"
         << Pty.ScreenText();
   }
-  std::string File(const std::string& name) {
-    std::ifstream in(Dir / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string File(const std::string& name) { return test::ReadBytes(Dir / name); }
   // From the sub-menu of the codes (at item Nuevo), one new entry.
   void NewEntry(const std::string& key, const std::string& description) {
     Keys({Enter});
@@ -69,7 +61,9 @@ struct EditingTest : ::testing::Test {
     ASSERT_TRUE(Pty.WaitUntilGone(" Grabar Como ")) << Pty.ScreenText();
   }
 
-  fs::path Dir;
+  // Removed once the program running in it has gone.
+  test::TempDir Temp{"valdo-e2e-editing"};
+  const fs::path& Dir = Temp.Root;
   PtyScreen Pty;
 };
 

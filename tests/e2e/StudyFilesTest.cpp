@@ -3,14 +3,12 @@
 // work.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "e2e/PtyScreen.h"
+#include "support/TempDir.h"
 
 namespace valdo {
 
@@ -23,16 +21,8 @@ namespace fs = std::filesystem;
 const std::string Up(send::Up), Down(send::Down), Left(send::Left), Right(send::Right), Enter(send::Enter),
     Esc(send::Esc), Tab("\t"), Del("\x1b[3~");
 
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 struct StudyFiles : ::testing::Test {
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "valdo-e2e-study-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    Dir = pattern;
     for (const char* name : {"RECREO.TRN", "HABLA.TRN", "HABLA.PRT"})
       fs::copy_file(Examples / name, Dir / name);
     ASSERT_TRUE(Pty.Start(VALDO_BINARY_DIR "/valdo", {}, {"VALDO_FREE_MEMORY=654321", "VALDO_PRINTER=/dev/null"},
@@ -41,7 +31,6 @@ struct StudyFiles : ::testing::Test {
     Pty.SendKeys({" "});
     ASSERT_TRUE(Pty.WaitUntilGone("VALDOMERICUS  v2.0")) << Pty.ScreenText();
   }
-  void TearDown() override { fs::remove_all(Dir); }
 
   void Keys(const std::vector<std::string>& keys) { Pty.SendKeys(keys); }
   void ExpectText(int column, int row, const std::string& text) {
@@ -64,7 +53,9 @@ struct StudyFiles : ::testing::Test {
   }
 
   const fs::path Examples = fs::path(VALDO_SOURCE_DIR) / "examples";
-  fs::path Dir;
+  // Removed once the program running in it has gone.
+  test::TempDir Temp{"valdo-e2e-study"};
+  const fs::path& Dir = Temp.Root;
   PtyScreen Pty;
 };
 
@@ -96,7 +87,7 @@ TEST_F(StudyFiles, SaveAsWritesTheSameStudyUnderTheNewName) {
   keys.push_back(Enter);
   Keys(keys);
   ExpectText(70, 2, "COPIA.TRN");
-  EXPECT_EQ(Bytes(Dir / "COPIA.TRN"), Bytes(Examples / "RECREO.TRN"));
+  EXPECT_EQ(test::ReadBytes(Dir / "COPIA.TRN"), test::ReadBytes(Examples / "RECREO.TRN"));
 }
 
 TEST_F(StudyFiles, LeavingWithUnsavedWorkAsksAndObeys) {
@@ -125,7 +116,7 @@ TEST_F(StudyFiles, LeavingWithUnsavedWorkAsksAndObeys) {
   keys.push_back(Enter);
   Keys(keys);
   EXPECT_EQ(Pty.WaitExit(), 0);
-  const std::string saved = Bytes(Dir / "CODIGOS.TRN");
+  const std::string saved = test::ReadBytes(Dir / "CODIGOS.TRN");
   EXPECT_NE(saved.find("PREGPregunta"), std::string::npos);
 }
 

@@ -1,7 +1,6 @@
 // The real valdo in a pseudo-terminal: start-up screens, menus, help,
 // monochrome and the way out.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "e2e/PtyScreen.h"
+#include "support/TempDir.h"
 
 namespace valdo {
 
@@ -22,12 +22,6 @@ namespace fs = std::filesystem;
 constexpr int Black = 0, Red = 1, Cyan = 6, LightGrey = 7, DarkGrey = 8, Blue = 4, Yellow = 11, White = 15;
 
 struct ValdoTest : ::testing::Test {
-  void SetUp() override {
-    Dir = fs::temp_directory_path() / ("valdo-e2e-" + std::to_string(getpid()));
-    fs::create_directories(Dir);
-  }
-  void TearDown() override { fs::remove_all(Dir); }
-
   // Starts valdo and waits for the About box.
   void Start(const std::vector<std::string>& args = {}) {
     ASSERT_TRUE(Pty.Start(VALDO_BINARY_DIR "/valdo", args,
@@ -59,7 +53,9 @@ struct ValdoTest : ::testing::Test {
                       << Pty.ScreenText();
   }
 
-  fs::path Dir;
+  // Removed once the program running in it has gone.
+  test::TempDir Temp{"valdo-e2e"};
+  const fs::path& Dir = Temp.Root;
   PtyScreen Pty;
 };
 

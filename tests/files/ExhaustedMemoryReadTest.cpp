@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -16,6 +15,7 @@
 #include "converter/Version1File.h"
 #include "files/FileMarkers.h"
 #include "files/TranscriptionFile.h"
+#include "support/TempDir.h"
 
 namespace valdo {
 namespace {
@@ -88,7 +88,7 @@ void ReadVersion1UntilExhausted() {
 // the run ends normally (status 0) and says that memory was short.
 void ConvertWithAlmostNoMemory(const std::string& dir) {
   const std::string input = dir + "/in.TRN", output = dir + "/out.TRN";
-  std::ofstream(input, std::ios::binary) << Study(Version1SignatureLine, 1);
+  test::WriteBytes(input, Study(Version1SignatureLine, 1));
   FixedMemoryGauge plenty(1u << 30);
   std::ostringstream console;
   console.str(std::string(4096, ' '));
@@ -103,10 +103,8 @@ TEST(ExhaustedMemoryRead, RecordsLeftOutAreReported) {
   if (!AddressSpaceCanBeLimited) GTEST_SKIP() << "address space cannot be limited under the sanitizer";
   EXPECT_EXIT(ReadTranscriptionUntilExhausted(), ::testing::ExitedWithCode(0), "");
   EXPECT_EXIT(ReadVersion1UntilExhausted(), ::testing::ExitedWithCode(0), "");
-  char pattern[] = "/tmp/valdo-exhausted-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  EXPECT_EXIT(ConvertWithAlmostNoMemory(pattern), ::testing::ExitedWithCode(0), "");
-  std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+  const test::TempDir dir("valdo-exhausted");
+  EXPECT_EXIT(ConvertWithAlmostNoMemory(dir.Root.string()), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "files/HelpViewer.h"
 #include "platform/Keys.h"
+#include "support/TempDir.h"
 #include "support/TestApp.h"
 #include "ui/Messages.h"
 
@@ -20,25 +18,20 @@ using test::TestApp;
 
 // A data directory of its own holding the given help file lines (CR LF).
 struct HelpFixture : TestApp {
-  explicit HelpFixture(const std::vector<std::string>& lines, bool withFile = true)
-      : Directory(std::filesystem::temp_directory_path() /
-                  ("valdo-help-" + std::to_string(::getpid()) + "-" + std::to_string(++Count))) {
-    std::filesystem::create_directories(Directory);
+  explicit HelpFixture(const std::vector<std::string>& lines, bool withFile = true) {
     if (withFile) {
-      std::ofstream file(Directory / HelpFileName, std::ios::binary);
+      std::ofstream file(Directory.Root / HelpFileName, std::ios::binary);
       for (const std::string& line : lines) file << line << "\r\n";
     }
-    App.DataDirectories = {Directory.string()};
+    App.DataDirectories = {Directory.Root.string()};
   }
-  ~HelpFixture() { std::filesystem::remove_all(Directory); }
 
   // Shows the topic and stops while it waits for its key.
   void ShowWaiting(char letter, int menu, int item) {
     EXPECT_THROW(ShowHelp(App, letter, menu, item), ScriptExhausted);
   }
 
-  static inline int Count = 0;
-  std::filesystem::path Directory;
+  test::TempDir Directory{"valdo-help"};
 };
 
 TEST(HelpViewer, KeyLines) {

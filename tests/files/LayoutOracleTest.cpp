@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "files/FileMarkers.h"
 #include "files/PartitionFile.h"
 #include "files/TranscriptionFile.h"
+#include "support/TempDir.h"
 
 namespace valdo {
 namespace {
@@ -408,18 +407,12 @@ TEST(TranscriptionLayoutOracle, WhatIsReadIsWrittenBackInTheLiteralLayout) {
 
 class MergeOracle : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/valdo-merge-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    Dir = pattern;
-  }
-  void TearDown() override { std::system(("rm -rf '" + Dir + "'").c_str()); }
   std::string Put(const std::string& bytes) const {
-    std::string path = Dir + "/other.TRN";
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::string path = Temp.Path("other.TRN");
+    test::WriteBytes(path, bytes);
     return path;
   }
-  std::string Dir;
+  test::TempDir Temp{"valdo-merge"};
 };
 
 TEST_F(MergeOracle, MergesMatchTheLiteralStepsOnRandomFiles) {

@@ -3,16 +3,14 @@
 // kept at every key read) working in a fresh temporary directory, which is
 // the current directory while the test runs.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "editing/EditingFixture.h"
 #include "files/TranscriptionFile.h"
+#include "support/TempDir.h"
 
 namespace valdo::test {
 
@@ -20,16 +18,9 @@ class StudyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Previous = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "valdo-study-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    Root = pattern;
     std::filesystem::current_path(Root);
   }
-  void TearDown() override {
-    std::filesystem::current_path(Previous);
-    std::error_code ignored;
-    std::filesystem::remove_all(Root, ignored);
-  }
+  void TearDown() override { std::filesystem::current_path(Previous); }
 
   // Keys typed into a field whose text is to be replaced: Del over the old
   // text (the cursor starts on its first character), then the new text.
@@ -58,14 +49,13 @@ class StudyTest : public ::testing::Test {
     ASSERT_EQ(WriteTranscription(name, model), 0);
   }
 
-  static std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  static std::string Bytes(const std::string& path) { return ReadBytes(path); }
   static void Touch(const std::string& path) { std::ofstream(path) << "x"; }
 
+  // Removed only after TearDown has left it.
+  TempDir Temp{"valdo-study"};
+  const std::filesystem::path& Root = Temp.Root;
   std::filesystem::path Previous;
-  std::filesystem::path Root;
 };
 
 }  // namespace valdo::test

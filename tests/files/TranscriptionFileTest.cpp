@@ -7,15 +7,13 @@
 #include <cerrno>
 
 #include <algorithm>
-#include <cstdlib>
 #include <random>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "files/FileMarkers.h"
 #include "files/TranscriptionFile.h"
+#include "support/TempDir.h"
 
 namespace valdo {
 namespace {
@@ -284,23 +282,10 @@ TEST(TranscriptionFormat, MemoryFloorSkipsLinesAndAsksForTheMessage) {
 
 class TranscriptionFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/valdo-trn-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    Dir = pattern;
-  }
-  void TearDown() override { std::system(("rm -rf '" + Dir + "'").c_str()); }
-  std::string Path(const std::string& name) const { return Dir + "/" + name; }
-  void Put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
-  std::string Contents(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::string Dir;
+  std::string Path(const std::string& name) const { return Temp.Path(name); }
+  void Put(const std::string& name, const std::string& bytes) const { test::WriteBytes(Path(name), bytes); }
+  std::string Contents(const std::string& name) const { return test::ReadBytes(Path(name)); }
+  test::TempDir Temp{"valdo-trn"};
 };
 
 TEST_F(TranscriptionFileTest, WriteAndReadByName) {
@@ -315,7 +300,7 @@ TEST_F(TranscriptionFileTest, WriteAndReadByName) {
   EXPECT_EQ(Text(reopened), Text(model));
 
   EXPECT_EQ(ReadTranscription(Path("missing.TRN"), reopened), 2);
-  EXPECT_EQ(ReadTranscription(Dir, reopened), 5);
+  EXPECT_EQ(ReadTranscription(Temp.Root.string(), reopened), 5);
   EXPECT_EQ(WriteTranscription(Path("no/such/dir.TRN"), model), 2);
   EXPECT_EQ(Text(reopened), Text(model));
 }

@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string_view>
 
 #include "platform/CodePage.h"
+#include "support/TempDir.h"
 
 namespace valdo {
 namespace {
@@ -24,19 +24,15 @@ class DirectoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Previous = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "valdo-dir-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    Root = pattern;
     fs::current_path(Root);
   }
-  void TearDown() override {
-    fs::current_path(Previous);
-    fs::remove_all(Root);
-  }
+  void TearDown() override { fs::current_path(Previous); }
   static void Touch(const fs::path& p) { std::ofstream(p) << "x"; }
 
+  // Removed only after TearDown has left it.
+  test::TempDir Temp{"valdo-dir"};
+  const fs::path& Root = Temp.Root;
   fs::path Previous;
-  fs::path Root;
 };
 
 TEST(MaskMatchesTest, WildcardsAndCase) {

@@ -7,42 +7,25 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/FileIo.h"
+#include "support/TempDir.h"
 
 namespace valdo {
 namespace {
 
 class FileIoTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/valdo-fileio-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    Dir = pattern;
-  }
-  void TearDown() override { std::system(("rm -rf '" + Dir + "'").c_str()); }
+  std::string Path(const std::string& name) const { return Temp.Path(name); }
 
-  std::string Path(const std::string& name) const { return Dir + "/" + name; }
-
-  static std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  static void Put(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
+  static std::string Contents(const std::string& path) { return test::ReadBytes(path); }
+  static void Put(const std::string& path, const std::string& bytes) { test::WriteBytes(path, bytes); }
 
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
-    DIR* d = opendir(Dir.c_str());
+    DIR* d = opendir(Temp.Root.c_str());
     while (dirent* e = readdir(d)) {
       std::string name = e->d_name;
       if (name != "." && name != "..") names.push_back(name);
@@ -51,7 +34,7 @@ class FileIoTest : public ::testing::Test {
     return names;
   }
 
-  std::string Dir;
+  test::TempDir Temp{"valdo-fileio"};
 };
 
 TEST_F(FileIoTest, SafeSaveReplacesTheFileAndKeepsItsMode) {
@@ -133,7 +116,7 @@ TEST_F(FileIoTest, WriteFailingAfterCreationLeavesTheOldFile) {
 TEST_F(FileIoTest, InputFileRefusesWhatIsNotARegularFile) {
   InputFile file;
   EXPECT_EQ(file.Open(Path("missing")), 2);
-  EXPECT_EQ(file.Open(Dir), 5);
+  EXPECT_EQ(file.Open(Temp.Root.string()), 5);
   ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0644), 0);
   EXPECT_EQ(file.Open(Path("fifo")), 5);  // and does not wait for a writer
   Put(Path("a"), "abc");

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/Printer.h"
+#include "support/TempDir.h"
 
 namespace valdo {
 
@@ -15,22 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 
 struct PrinterTest : ::testing::Test {
-  void SetUp() override {
-    Dir = fs::temp_directory_path() / ("valdo-printer-" + std::to_string(getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
-  void TearDown() override { fs::remove_all(Dir); }
+  static std::string Contents(const fs::path& path) { return test::ReadBytes(path); }
 
-  static std::string Contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  fs::path Dir;
+  test::TempDir Temp{"valdo-printer"};
+  const fs::path& Dir = Temp.Root;
 };
 
 // Form feed, CR LF, box drawing, an accented letter and a NUL.
