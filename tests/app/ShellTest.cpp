@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/Shell.h"
 #include "platform/Keys.h"
+#include "support/FileBytes.h"
+#include "support/Lines.h"
 #include "support/TempDir.h"
 #include "support/TestApp.h"
 
@@ -18,8 +19,7 @@ using test::TestApp;
 // looked for in a directory of its own holding the given topics.
 struct Shell : TestApp {
   explicit Shell(bool monochrome = false, const std::vector<std::string>& help = {}) {
-    std::ofstream file(HelpDirectory.Root / "VALDO.HLP", std::ios::binary);
-    for (const std::string& line : help) file << line << "\r\n";
+    test::WriteBytes(HelpDirectory.Root / "VALDO.HLP", test::Lines(help));
     Key(' ');
     StartUp(App, monochrome);
     App.DataDirectories = {HelpDirectory.Root.string()};

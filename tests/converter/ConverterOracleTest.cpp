@@ -14,52 +14,32 @@
 
 #include "converter/Converter.h"
 #include "platform/Memory.h"
+#include "support/FileBytes.h"
+#include "support/LiteralReading.h"
 #include "support/TempDir.h"
 
 namespace valdo {
 namespace {
+
+using test::Cut;
+using test::LineReader;
+using test::PieceValue;
 
 const std::string Version1 = "#{VALDOMERICUS ver. 1.0.}#";
 const std::string Version2 = "#{VALDOMERICUS ver. 2.0.}#";
 const std::string Kind = "#{Fichero de transcipciones}#";
 const std::string ListEnd = "#{Fin Lista}#";
 
-std::string Cut(const std::string& text, std::size_t from, std::size_t length = std::string::npos) {
-  return from < text.size() ? text.substr(from, length) : std::string();
-}
-
 std::string Pad(std::string text, std::size_t width) {
   text.resize(width, ' ');
   return text;
 }
 
-// Lines end at LF, a CR before the LF (or the end of the file) belongs to the
-// line end; reading at the end gives an empty line.
-class Lines {
- public:
-  explicit Lines(const std::string& bytes) {
-    std::size_t from = 0;
-    while (from < bytes.size()) {
-      std::size_t lf = bytes.find('\n', from);
-      std::string line = bytes.substr(from, lf == std::string::npos ? std::string::npos : lf - from);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      All.push_back(line);
-      from = lf == std::string::npos ? bytes.size() : lf + 1;
-    }
-  }
-  std::string Read(std::size_t keep) { return Eof() ? std::string() : All[Next++].substr(0, keep); }
-  bool Eof() const { return Next >= All.size(); }
-
- private:
-  std::vector<std::string> All;
-  std::size_t Next = 0;
-};
-
 struct Entry {
   std::string Key, Description;
 };
 
-void ReadCatalog(Lines& in, std::vector<Entry>& list) {
+void ReadCatalog(LineReader& in, std::vector<Entry>& list) {
   std::string line = in.Read(255);
   while (line != ListEnd && !in.Eof()) {
     std::string key = line.substr(0, 4);
@@ -68,17 +48,6 @@ void ReadCatalog(Lines& in, std::vector<Entry>& list) {
     if (!known) list.push_back({key, Cut(line, 4, 100)});
     line = in.Read(255);
   }
-}
-
-int PieceValue(const std::string& piece) {
-  std::size_t i = piece.find_first_not_of(' ');
-  if (i == std::string::npos) return 0;
-  int value = 0;
-  for (; i < piece.size(); ++i) {
-    if (piece[i] < '0' || piece[i] > '9') return 0;
-    value = value * 10 + (piece[i] - '0');
-  }
-  return value;
 }
 
 struct Outcome {
@@ -92,7 +61,7 @@ Outcome ConvertLiterally(const std::string& input) {
   Outcome o;
   o.Console = "Utilidad de conversion de ficheros de VALDOMERICUS v1.x a VALDOMERICUS v2.x\n" + Version2 + "\n\n";
   o.Console += "Leyendo fichero origen";
-  Lines in(input);
+  LineReader in(input);
   std::string first = in.Read(90);
   std::string second = in.Read(90);
   if (first != Version1 || second != Kind) {

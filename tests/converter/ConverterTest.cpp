@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -12,16 +11,16 @@
 #include "converter/Converter.h"
 #include "converter/Version1File.h"
 #include "platform/Memory.h"
+#include "support/FailingSource.h"
+#include "support/FileBytes.h"
+#include "support/Lines.h"
 #include "support/TempDir.h"
 
 namespace valdo {
 namespace {
 
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
+using test::FailingSource;
+using test::Lines;
 
 const std::string Banner =
     "Utilidad de conversion de ficheros de VALDOMERICUS v1.x a VALDOMERICUS v2.x\n"
@@ -148,28 +147,6 @@ TEST_F(ConverterTest, OutputOverTheInputIsSafe) {
   EXPECT_EQ(Contents("same.TRN"), V2Header + Lines({"A   a", "#{Fin Lista}#", "#{Fin Lista}#",
                                                     V2Record("00000100", "A", "S"), "#{Fin Lista}#", "00000000"}));
 }
-
-// Gives its bytes, then a read error (100), as a failing disk.
-class FailingSource : public ByteSource {
- public:
-  explicit FailingSource(std::string bytes) : Bytes(std::move(bytes)) {}
-  std::size_t Read(char* buffer, std::size_t size) override {
-    if (Position == Bytes.size()) {
-      Failure = 100;
-      return 0;
-    }
-    std::size_t count = std::min(size, Bytes.size() - Position);
-    std::copy_n(Bytes.data() + Position, count, buffer);
-    Position += count;
-    return count;
-  }
-  int Error() const override { return Failure; }
-
- private:
-  std::string Bytes;
-  std::size_t Position = 0;
-  int Failure = 0;
-};
 
 TEST(Version1Reading, ReadErrorIsReportedNotTakenForTheEnd) {
   FailingSource source(V1Header + Lines({"A   a", "#{Fin Lista}#", "#{Fin Lista}#", "00000100A   S"}));

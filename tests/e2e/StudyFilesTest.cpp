@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "e2e/PtyScreen.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace valdo {

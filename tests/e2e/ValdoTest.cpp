@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "e2e/PtyScreen.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace valdo {
@@ -165,10 +165,7 @@ TEST_F(ValdoTest, F1ShowsTheHelpTopicOfTheItem) {
 }
 
 TEST_F(ValdoTest, HelpFileInTheCurrentDirectoryComesFirst) {
-  {
-    std::ofstream help(Dir / "VALDO.HLP", std::ios::binary);
-    help << ">>M:1:1<<\r\nAyuda local de prueba\r\nsegunda l\xA1nea\r\n>>M:1:2<<\r\n";
-  }
+  test::WriteBytes(Dir / "VALDO.HLP", ">>M:1:1<<\r\nAyuda local de prueba\r\nsegunda l\xA1nea\r\n>>M:1:2<<\r\n");
   Start();
   PastAboutBox();
   Keys({F1});

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "files/PartitionFile.h"
 #include "files/TranscriptionFile.h"
+#include "support/FileBytes.h"
 
 namespace valdo {
 namespace {
@@ -15,11 +14,6 @@ namespace {
 // not exist).
 const std::string Examples =
     (std::filesystem::path(VALDO_TEST_DATA_DIR).parent_path().parent_path() / "examples").string() + "/";
-
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The shipped studies read without a message and are written back byte for
 // byte: they are in the exact format and in canonical order.
@@ -42,7 +36,7 @@ TEST(Examples, StudiesOpenAndSaveBackUnchanged) {
     std::string written;
     TextSink sink(written);
     WriteTranscriptionTo(sink, model);
-    EXPECT_EQ(written, Bytes(path)) << name;
+    EXPECT_EQ(written, test::ReadBytes(path)) << name;
   }
 }
 
@@ -54,7 +48,7 @@ TEST(Examples, PartitionFileOpensAndSavesBackUnchanged) {
   std::string written;
   TextSink sink(written);
   WritePartitionsTo(sink, model);
-  EXPECT_EQ(written, Bytes(path));
+  EXPECT_EQ(written, test::ReadBytes(path));
 }
 
 }  // namespace

@@ -3,9 +3,7 @@
 // out and the reader says so with message 334, never a silent success. The
 // child process of a death test limits its own address space.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <sstream>
@@ -15,26 +13,15 @@
 #include "converter/Version1File.h"
 #include "files/FileMarkers.h"
 #include "files/TranscriptionFile.h"
+#include "support/AddressSpace.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace valdo {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool AddressSpaceCanBeLimited = false;  // the sanitizer reserves terabytes up front
-#else
-constexpr bool AddressSpaceCanBeLimited = true;
-#endif
-
-void LimitAddressSpace(std::size_t extra) {
-  std::FILE* f = std::fopen("/proc/self/statm", "r");
-  unsigned long pages = 0;
-  if (f == nullptr || std::fscanf(f, "%lu", &pages) != 1) std::_Exit(2);
-  std::fclose(f);
-  rlimit limit{};
-  limit.rlim_cur = limit.rlim_max = pages * 4096 + extra;
-  if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(3);
-}
+using test::AddressSpaceCanBeLimited;
+using test::LimitAddressSpace;
 
 constexpr std::size_t Records = 400000;
 

@@ -7,6 +7,8 @@
 
 #include "files/HelpViewer.h"
 #include "platform/Keys.h"
+#include "support/FileBytes.h"
+#include "support/Lines.h"
 #include "support/TempDir.h"
 #include "support/TestApp.h"
 #include "ui/Messages.h"
@@ -19,10 +21,7 @@ using test::TestApp;
 // A data directory of its own holding the given help file lines (CR LF).
 struct HelpFixture : TestApp {
   explicit HelpFixture(const std::vector<std::string>& lines, bool withFile = true) {
-    if (withFile) {
-      std::ofstream file(Directory.Root / HelpFileName, std::ios::binary);
-      for (const std::string& line : lines) file << line << "\r\n";
-    }
+    if (withFile) test::WriteBytes(Directory.Root / HelpFileName, test::Lines(lines));
     App.DataDirectories = {Directory.Root.string()};
   }
 

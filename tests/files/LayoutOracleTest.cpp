@@ -11,10 +11,16 @@
 #include "files/FileMarkers.h"
 #include "files/PartitionFile.h"
 #include "files/TranscriptionFile.h"
+#include "support/FileBytes.h"
+#include "support/LiteralReading.h"
 #include "support/TempDir.h"
 
 namespace valdo {
 namespace {
+
+using test::Cut;
+using test::LineReader;
+using test::PieceValue;
 
 const std::string Signature = "#{VALDOMERICUS ver. 2.0.}#";
 const std::string TranscriptionKind = "#{Fichero de transcipciones}#";
@@ -47,10 +53,6 @@ std::string Pad(std::string key) {
   return key;
 }
 
-std::string Cut(const std::string& text, std::size_t from, std::size_t length = std::string::npos) {
-  return from < text.size() ? text.substr(from, length) : std::string();
-}
-
 // The insertion walks: in front of the first element not smaller.
 void InsertLiterally(std::vector<Record>& records, const Record& record) {
   std::size_t i = 0;
@@ -70,29 +72,6 @@ bool HasKey(const std::vector<Entry>& list, const std::string& key) {
   }
   return false;
 }
-
-// A file as the readers see it: lines end at LF, a CR before the LF (or
-// before the end of the file) belongs to the line end; reading at the end
-// gives an empty line.
-class Lines {
- public:
-  explicit Lines(const std::string& bytes) {
-    std::size_t from = 0;
-    while (from < bytes.size()) {
-      std::size_t lf = bytes.find('\n', from);
-      std::string line = bytes.substr(from, lf == std::string::npos ? std::string::npos : lf - from);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      All.push_back(line);
-      from = lf == std::string::npos ? bytes.size() : lf + 1;
-    }
-  }
-  std::string Read(std::size_t keep = std::string::npos) { return Eof() ? std::string() : All[Next++].substr(0, keep); }
-  bool Eof() const { return Next >= All.size(); }
-
- private:
-  std::vector<std::string> All;
-  std::size_t Next = 0;
-};
 
 std::string LiteralTranscription(const Study& s) {
   std::string out = Signature + "\r\n" + TranscriptionKind + "\r\n";
@@ -118,7 +97,7 @@ std::string LiteralPartitions(const Study& s) {
   return out;
 }
 
-void ReadCatalogLiterally(Lines& in, std::vector<Entry>& list) {
+void ReadCatalogLiterally(LineReader& in, std::vector<Entry>& list) {
   std::string line = in.Read(255);
   while (line != ListEnd && !in.Eof()) {
     std::string key = line.substr(0, 4);
@@ -133,7 +112,7 @@ Record CutLiterally(const std::string& line) {
           Pad(Cut(line, 16, 4)),   Pad(Cut(line, 24, 4)), Pad(Cut(line, 28, 4)), Cut(line, 32, 231)};
 }
 
-void ReadRecordsLiterally(Lines& in, std::vector<Record>& records) {
+void ReadRecordsLiterally(LineReader& in, std::vector<Record>& records) {
   std::string line = in.Read();
   while (line != ListEnd && !in.Eof()) {
     InsertLiterally(records, CutLiterally(line));
@@ -141,26 +120,15 @@ void ReadRecordsLiterally(Lines& in, std::vector<Record>& records) {
   }
 }
 
-bool HeaderLiterally(Lines& in, const std::string& kind) {
+bool HeaderLiterally(LineReader& in, const std::string& kind) {
   bool first = in.Read(90) == Signature;
   bool second = in.Read(90) == kind;
   return first && second;
 }
 
-int PieceValue(const std::string& piece) {
-  std::size_t i = piece.find_first_not_of(' ');
-  if (i == std::string::npos) return 0;
-  int value = 0;
-  for (; i < piece.size(); ++i) {
-    if (piece[i] < '0' || piece[i] > '9') return 0;
-    value = value * 10 + (piece[i] - '0');
-  }
-  return value;
-}
-
 // The open of a transcription file: false when refused.
 bool OpenLiterally(const std::string& bytes, Study& s) {
-  Lines in(bytes);
+  LineReader in(bytes);
   if (!HeaderLiterally(in, TranscriptionKind)) return false;
   s.Codes.clear();
   s.Subjects.clear();
@@ -173,7 +141,7 @@ bool OpenLiterally(const std::string& bytes, Study& s) {
   return true;
 }
 
-bool SkipLiterally(Lines& in) {
+bool SkipLiterally(LineReader& in) {
   while (!in.Eof()) {
     if (in.Read(255) == ListEnd) return true;
   }
@@ -182,7 +150,7 @@ bool SkipLiterally(Lines& in) {
 
 // Each merge opens the file again, as its steps say.
 bool MergeCatalogLiterally(const std::string& bytes, Study& s, CatalogKind which) {
-  Lines in(bytes);
+  LineReader in(bytes);
   if (!HeaderLiterally(in, TranscriptionKind)) return false;
   if (which == CatalogKind::Subjects && !SkipLiterally(in)) return true;
   ReadCatalogLiterally(in, which == CatalogKind::Codes ? s.Codes : s.Subjects);
@@ -192,7 +160,7 @@ bool MergeCatalogLiterally(const std::string& bytes, Study& s, CatalogKind which
 bool MergeRecordsLiterally(const std::string& bytes, Study& s) {
   if (!MergeCatalogLiterally(bytes, s, CatalogKind::Codes)) return false;
   MergeCatalogLiterally(bytes, s, CatalogKind::Subjects);
-  Lines in(bytes);
+  LineReader in(bytes);
   in.Read(90);
   in.Read(90);
   SkipLiterally(in);
@@ -202,7 +170,7 @@ bool MergeRecordsLiterally(const std::string& bytes, Study& s) {
 }
 
 bool OpenPartitionsLiterally(const std::string& bytes, Study& s) {
-  Lines in(bytes);
+  LineReader in(bytes);
   if (!HeaderLiterally(in, PartitionKind)) return false;
   s.Partitions.clear();
   std::string line = in.Read(255);

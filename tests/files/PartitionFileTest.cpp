@@ -5,15 +5,12 @@
 
 #include "files/FileMarkers.h"
 #include "files/PartitionFile.h"
+#include "support/Lines.h"
 
 namespace valdo {
 namespace {
 
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
+using test::Lines;
 
 std::string Text(const Model& model) {
   std::string text;

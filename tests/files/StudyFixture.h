@@ -10,6 +10,7 @@
 
 #include "editing/EditingFixture.h"
 #include "files/TranscriptionFile.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace valdo::test {

@@ -13,16 +13,16 @@
 
 #include "files/FileMarkers.h"
 #include "files/TranscriptionFile.h"
+#include "support/FailingSource.h"
+#include "support/FileBytes.h"
+#include "support/Lines.h"
 #include "support/TempDir.h"
 
 namespace valdo {
 namespace {
 
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
+using test::FailingSource;
+using test::Lines;
 
 std::string Text(const Model& model) {
   std::string text;
@@ -219,29 +219,6 @@ TEST(TranscriptionFormat, ForeignFilesAreRefusedAndChangeNothing) {
     EXPECT_EQ(Text(model), before);
   }
 }
-
-// Fails after a number of bytes, as a disk that gives a read error.
-class FailingSource : public ByteSource {
- public:
-  FailingSource(std::string bytes, std::size_t goodBytes) : Bytes(std::move(bytes)), Good(goodBytes) {}
-  std::size_t Read(char* buffer, std::size_t size) override {
-    if (Position >= Good) {
-      Failure = 100;
-      return 0;
-    }
-    std::size_t count = std::min({size, Good - Position, Bytes.size() - Position});
-    std::copy_n(Bytes.data() + Position, count, buffer);
-    Position += count;
-    return count;
-  }
-  int Error() const override { return Failure; }
-
- private:
-  std::string Bytes;
-  std::size_t Good;
-  std::size_t Position = 0;
-  int Failure = 0;
-};
 
 TEST(TranscriptionFormat, ReadErrorPartWayLeavesTheModelAsItWas) {
   Model source;

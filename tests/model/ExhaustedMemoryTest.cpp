@@ -3,32 +3,18 @@
 // stays whole. The child process of a death test limits its own address space
 // and fills the model until the operations refuse.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "model/Model.h"
+#include "support/AddressSpace.h"
 
 namespace valdo {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool AddressSpaceCanBeLimited = false;  // the sanitizer reserves terabytes up front
-#else
-constexpr bool AddressSpaceCanBeLimited = true;
-#endif
-
-void LimitAddressSpace(std::size_t extra) {
-  std::FILE* f = std::fopen("/proc/self/statm", "r");
-  unsigned long pages = 0;
-  if (f == nullptr || std::fscanf(f, "%lu", &pages) != 1) std::_Exit(2);
-  std::fclose(f);
-  rlimit limit{};
-  limit.rlim_cur = limit.rlim_max = pages * 4096 + extra;
-  if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(3);
-}
+using test::AddressSpaceCanBeLimited;
+using test::LimitAddressSpace;
 
 // Exits 0 when the model refused at some point and is consistent afterwards.
 void FillUntilRefused() {

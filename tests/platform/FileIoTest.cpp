@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/FileIo.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace valdo {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Printer.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace valdo {

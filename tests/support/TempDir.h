@@ -1,11 +1,7 @@
 #pragma once
-// Files on disk for tests: a fresh directory of their own, and whole files
-// read and written as raw bytes (no newline translation).
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -34,17 +30,5 @@ struct TempDir {
     return pattern;
   }
 };
-
-inline std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Replaces the file's whole content.
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 }  // namespace valdo::test
