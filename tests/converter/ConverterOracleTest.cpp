@@ -23,12 +23,13 @@ namespace {
 
 using test::Cut;
 using test::LineReader;
+using test::ListEnd;
+using test::PartitionKind;
 using test::PieceValue;
+using test::Signature;
+using test::TranscriptionKind;
+using test::Version1Signature;
 
-const std::string Version1 = "#{VALDOMERICUS ver. 1.0.}#";
-const std::string Version2 = "#{VALDOMERICUS ver. 2.0.}#";
-const std::string Kind = "#{Fichero de transcipciones}#";
-const std::string ListEnd = "#{Fin Lista}#";
 
 std::string Pad(std::string text, std::size_t width) {
   text.resize(width, ' ');
@@ -59,12 +60,12 @@ struct Outcome {
 // The converter's steps, one by one, with plenty of memory.
 Outcome ConvertLiterally(const std::string& input) {
   Outcome o;
-  o.Console = "Utilidad de conversion de ficheros de VALDOMERICUS v1.x a VALDOMERICUS v2.x\n" + Version2 + "\n\n";
+  o.Console = "Utilidad de conversion de ficheros de VALDOMERICUS v1.x a VALDOMERICUS v2.x\n" + Signature + "\n\n";
   o.Console += "Leyendo fichero origen";
   LineReader in(input);
   std::string first = in.Read(90);
   std::string second = in.Read(90);
-  if (first != Version1 || second != Kind) {
+  if (first != Version1Signature || second != TranscriptionKind) {
     o.Console += "\nEl fichero origen no fue generado con VALDOMERICUS v1.x\n";
     return o;
   }
@@ -89,7 +90,7 @@ Outcome ConvertLiterally(const std::string& input) {
   if (!in.Eof()) clock = in.Read(90);
   o.Console += "\nEscribiendo fichero destino";
   o.Written = true;
-  o.Output = Version2 + "\r\n" + Kind + "\r\n";
+  o.Output = Signature + "\r\n" + TranscriptionKind + "\r\n";
   o.Console += " Codigos.";
   for (const Entry& e : codes) o.Output += e.Key + e.Description + "\r\n";
   o.Output += ListEnd + "\r\n";
@@ -130,8 +131,8 @@ class Maker {
   }
   std::string File() {
     std::vector<std::string> lines;
-    lines.push_back(Chance(95) ? Version1 : Version2);
-    lines.push_back(Chance(95) ? Kind : "#{Fichero de particiones}#");
+    lines.push_back(Chance(95) ? Version1Signature : Signature);
+    lines.push_back(Chance(95) ? TranscriptionKind : PartitionKind);
     for (int section = 0; section < 3; ++section) {
       for (std::size_t i = 0, n = Below(section == 2 ? 30 : 10); i < n; ++i) {
         if (section < 2) {

@@ -20,12 +20,11 @@ namespace {
 
 using test::Cut;
 using test::LineReader;
+using test::ListEnd;
+using test::PartitionKind;
 using test::PieceValue;
-
-const std::string Signature = "#{VALDOMERICUS ver. 2.0.}#";
-const std::string TranscriptionKind = "#{Fichero de transcipciones}#";
-const std::string PartitionKind = "#{Fichero de particiones}#";
-const std::string ListEnd = "#{Fin Lista}#";
+using test::Signature;
+using test::TranscriptionKind;
 
 // The study as plain values.
 struct Entry {

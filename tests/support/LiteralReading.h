@@ -7,6 +7,14 @@
 
 namespace valdo::test {
 
+// The marker lines, written out here rather than taken from the readers'
+// constants, so that a wrong constant cannot hide from the oracles.
+inline const std::string Version1Signature = "#{VALDOMERICUS ver. 1.0.}#";
+inline const std::string Signature = "#{VALDOMERICUS ver. 2.0.}#";
+inline const std::string TranscriptionKind = "#{Fichero de transcipciones}#";
+inline const std::string PartitionKind = "#{Fichero de particiones}#";
+inline const std::string ListEnd = "#{Fin Lista}#";
+
 // A file as the readers see it: lines end at LF, a CR before the LF (or
 // before the end of the file) belongs to the line end; reading at the end
 // gives an empty line.
