@@ -32,9 +32,12 @@ TimeFieldsExit EditTimeFields(Application& app, int column, int row, TimeFieldTe
   int field = first;
   for (;;) {
     std::string& text = texts[field];
+    // A digit typed first starts the value anew, so 7 is 07 and not 7
+    // followed by what the field held.
     const int key = LineEditor(app, column + 3 * field, row, 4, 2, 0, digits,
-                               field == HoursField ? hoursExits : otherExits, text);
+                               field == HoursField ? hoursExits : otherExits, text, FirstCharacter::Replaces);
     text.insert(0, 2 - std::min<std::size_t>(text.size(), 2), '0');
+    PutText(app, column + 3 * field, row, text, app.Colours.FieldFore, app.Colours.FieldBack);
     if ((field == MinutesField || field == SecondsField) && ComponentValue(text) >= 60) continue;
     if (key == keys::Esc) return TimeFieldsExit::Abandoned;
     if (key == keys::Up) {

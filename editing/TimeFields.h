@@ -18,7 +18,8 @@ enum class TimeFieldsExit { Confirmed, Abandoned };
 // Edits the fields from field first (0 hours ... 3 hundredths) on. Enter and
 // Down move to the next field and Up to the previous one (hours has no Up);
 // the hundredths field left with Enter or Down confirms; Esc in any field
-// abandons. Each edited text is padded on the left with "0" to two digits.
+// abandons. A digit typed as a field's first key replaces its value; each
+// edited text is padded on the left with "0" to two digits and shown so.
 TimeFieldsExit EditTimeFields(Application& app, int column, int row, TimeFieldTexts& texts,
                               int first);
 

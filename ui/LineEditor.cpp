@@ -50,7 +50,7 @@ void DrawField(Application& app, const Field& field, std::string& text, int firs
 }  // namespace
 
 int LineEditor(Application& app, int column, int row, int width, int maximum, int start,
-               const KeySet& allowed, const KeySet& exits, std::string& text) {
+               const KeySet& allowed, const KeySet& exits, std::string& text, FirstCharacter first) {
   const Field field{column, row, width, maximum};
   SetOutputWindow(app, 1, 1, ScreenColumns, ScreenRows - 1);
   SetTextColours(app, app.Colours.FieldFore, app.Colours.FieldBack);
@@ -68,8 +68,11 @@ int LineEditor(Application& app, int column, int row, int width, int maximum, in
 
   int exitKey = 0;
   bool done = false;
+  bool firstKey = true;
   while (!done) {
     const int key = ReadKey(app);
+    const bool replaces = firstKey && first == FirstCharacter::Replaces;
+    firstKey = false;
     if (key == keys::Extended) {
       const int second = ReadKey(app);
       switch (second) {
@@ -101,6 +104,11 @@ int LineEditor(Application& app, int column, int row, int width, int maximum, in
         exitKey = key;
         done = true;
       } else if (key >= 32 && key < 256 && allowed.test(static_cast<std::size_t>(key))) {
+        if (replaces) {
+          t.clear();
+          s = 1;
+          p = 0;
+        }
         const std::size_t at = std::min(static_cast<std::size_t>(s + p - 1), t.size());
         const char character = static_cast<char>(key);
         if (insert) {

@@ -60,6 +60,23 @@ TEST(RealTimeCapture, CapturesExactTimesAndDoesNotCountTypingTime) {
   EXPECT_LE(t.Keyboard.Polls, 350 + 1 + 200 + 1 + 1);
 }
 
+// The capture form offers the stopped time; a digit typed over a part of it
+// is that part with a leading zero.
+TEST(RealTimeCapture, OneDigitTypedInTheFormIsThatDigitWithALeadingZero) {
+  EditorApp t;
+  Prepare(t, {0, 5, 0, 0});
+  t.Keyboard.Delays = {350};
+  t.Enter();
+  t.Text("7").Enter().Enter().Text("3").Enter().Enter();
+  t.Text("A   ").Enter().Enter().Enter().Text("S1  ").Enter().Enter().Enter();
+  t.Text("uno").Enter();
+  t.Key('x');
+  t.Esc();
+  RealTimeTranscription(t.App);
+  EXPECT_EQ(Times(t.M.Transcript), (std::vector<std::string>{"07050350"}));
+  EXPECT_TRUE(t.ScriptDone());
+}
+
 TEST(RealTimeCapture, TheRunningClockIsShownBeforeEveryPoll) {
   EditorApp t;
   Prepare(t, {0, 5, 0, 97});
@@ -135,17 +152,16 @@ TEST(RealTimeCapture, ClockWrapsAsATimeOfDayBelow24Hours) {
 
 TEST(TimeDialog, SetsTheStartTime) {
   EditorApp t;
-  t.Text("1").Enter();                  // typed in front of "00": "10"
-  t.Keyboard.TypeExtended(keys::Del);
-  t.Keyboard.TypeExtended(keys::Del);
+  t.Text("1").Enter();                  // one digit: 01
   t.Text("60").Enter().Esc().Up();      // 60 minutes hold, even on Esc and Up
   t.Retype("5").Down().Enter().Text("7").Enter();
   SetStartTime(t.App);
   EXPECT_TRUE(t.Saw(30, 10, " Tiempo de Comienzo "));
   EXPECT_TRUE(t.Saw(38, 12, "h  m  s  cs"));
-  EXPECT_EQ(t.M.ObservationClock, (ClockTime{10, 5, 0, 70}));
+  EXPECT_TRUE(t.Saw(38, 13, "01 05 00"));  // each part shown with its zero once left
+  EXPECT_EQ(t.M.ObservationClock, (ClockTime{1, 5, 0, 7}));
   EXPECT_TRUE(t.M.TranscriptionModified);
-  EXPECT_EQ(t.At(60, 1, 11), "10:05:00.70");
+  EXPECT_EQ(t.At(60, 1, 11), "01:05:00.07");
   EXPECT_TRUE(t.ScriptDone());
 }
 

@@ -51,6 +51,62 @@ TEST(RecordEditor, TimeFieldsPadAndHoldMinutesOfSixtyOrMore) {
   EXPECT_TRUE(t.ScriptDone());
 }
 
+// A digit typed first replaces what the field held: one digit is that digit
+// with a leading zero (minutes and seconds 7 are accepted), two digits are
+// the value, and a field left without typing keeps its value. Editing keys
+// first edit the value in place.
+TEST(RecordEditor, ADigitTypedFirstStartsTheTimePartAnew) {
+  struct Case {
+    const char* Start;
+    std::vector<std::string> Typed;  // per field, then Enter
+    const char* Stored;
+    const char* Shown;
+  } cases[] = {
+      {nullptr, {"1", "2", "3", "4"}, "01020304", "01 02 03 04"},
+      {nullptr, {"7", "7", "7", "7"}, "07070707", "07 07 07 07"},
+      {nullptr, {"12", "45", "59", "99"}, "12455999", "12 45 59 99"},
+      {"12345678", {"", "7", "", "9"}, "12075609", "12 07 56 09"},
+  };
+  for (const Case& c : cases) {
+    EditorApp t;
+    Catalogues(t);
+    if (c.Start) {
+      t.Record(c.Start, "A   ", "S1  ", "obs");
+      t.Enter();  // the transcript picker: the one record
+    }
+    for (const std::string& typed : c.Typed) t.Text(typed).Enter();
+    if (c.Start) {
+      for (int i = 0; i < 7; ++i) t.Enter();
+    } else {
+      t.Text("A   ").Enter().Enter().Enter();
+      t.Text("S1  ").Enter().Enter().Enter();
+      t.Text("obs").Enter();
+    }
+    if (c.Start) {
+      ModifyRecord(t.App);
+    } else {
+      AddRecord(t.App);
+    }
+    ASSERT_EQ(CountRecords(t.M.Transcript), 1u) << c.Stored;
+    EXPECT_EQ(First(t.M.Transcript)->Time(), c.Stored);
+    EXPECT_TRUE(t.Saw(50, 9, c.Shown)) << c.Stored;
+    EXPECT_TRUE(t.ScriptDone()) << c.Stored;
+  }
+
+  // Del, Right and Left first edit the value where it stands.
+  EditorApp t;
+  Catalogues(t);
+  t.Record("12345678", "A   ", "S1  ", "obs");
+  t.Enter();
+  t.Keyboard.TypeExtended(keys::Del);
+  t.Enter();                      // hours "2": 02
+  t.Right().Text("0").Enter();    // minutes: 0 between 3 and 4, cut to 30
+  for (int i = 0; i < 9; ++i) t.Enter();
+  ModifyRecord(t.App);
+  EXPECT_EQ(First(t.M.Transcript)->Time(), "02305678");
+  EXPECT_TRUE(t.ScriptDone());
+}
+
 TEST(RecordEditor, EscInATimeFieldStoresNothing) {
   for (int field = 0; field < 4; ++field) {
     EditorApp t;
