@@ -8,13 +8,11 @@ namespace valdo {
 
 namespace {
 
-constexpr std::size_t MaxMessageLength = 75;
-
 void DrawMessage(Application& app, int number) {
   const ColourScheme& c = app.Colours;
   HideCursor(app);
   std::string text = MessageText(number, app.TranscriptionFileName);
-  if (text.size() > MaxMessageLength) text.resize(MaxMessageLength);
+  if (text.size() > MessageLimit) text.resize(MessageLimit);
   const int length = static_cast<int>(text.size());
   const int d = 39 - length / 2;
   DrawBox(app, d - 1, 17, length + d + 2, 21, c.MessageFrameFore, c.MessageBack);

@@ -112,9 +112,20 @@ const std::map<int, std::string>& Catalogue() {
 }  // namespace
 
 std::string MessageText(int number, std::string_view transcriptionFileName) {
-  if (number == 321)
-    return "El fichero " + std::string(transcriptionFileName) +
-           " ha sido modificado. ¿Quiere grabarlo? (S/N)"_cp;
+  if (number == 321) {
+    // The answer keys "(S/N)" must stay on screen, so the name gives way.
+    const std::string head = "El fichero ";
+    const std::string tail = " ha sido modificado. ¿Quiere grabarlo? (S/N)"_cp;
+    const std::size_t room = MessageLimit - head.size() - tail.size();
+    std::string name(transcriptionFileName);
+    if (name.size() > room) {
+      constexpr std::string_view Dots = "...";
+      const std::size_t kept = room - Dots.size();
+      const std::size_t front = kept / 2;
+      name = name.substr(0, front) + std::string(Dots) + name.substr(name.size() - (kept - front));
+    }
+    return head + name + tail;
+  }
   const auto& catalogue = Catalogue();
   auto found = catalogue.find(number);
   if (found != catalogue.end()) return found->second;

@@ -8,8 +8,12 @@ namespace valdo {
 // Support contact named by the catch-all text; to be set by whoever ships it.
 inline constexpr std::string_view SupportContact = "soporte@example.org";
 
+// The longest text a message box shows; a longer one is cut there.
+inline constexpr std::size_t MessageLimit = 75;
+
 // The text of a message (code page 437). Message 321 names the transcription
-// file; a number without a text of its own gets the catch-all text.
+// file, shortened in the middle with "..." when the whole question would not
+// fit the limit; a number without a text of its own gets the catch-all text.
 std::string MessageText(int number, std::string_view transcriptionFileName = {});
 
 }  // namespace valdo

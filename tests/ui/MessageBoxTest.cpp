@@ -59,15 +59,32 @@ TEST(MessageBox, PromptStartsAtColumn33WhateverTheWidth) {
   EXPECT_EQ(t.At(51, 17, 1), "┐");
 }
 
-TEST(MessageBox, LongTextsAreCutAt75Characters) {
+TEST(MessageBox, ALongFileNameGivesWayInTheMiddleSoTheQuestionStaysWhole) {
   TestApp t;
-  t.App.TranscriptionFileName = std::string(40, 'F') + ".TRN";
+  t.App.TranscriptionFileName = std::string(20, 'A') + std::string(20, 'Z') + ".TRN";
   MessageBox(t.App, 321, false);
   // L = 75, d = 2: frame 1 to 79, shadow to 80.
   EXPECT_EQ(t.At(1, 17, 1), "┌");
   EXPECT_EQ(t.At(79, 17, 1), "┐");
   EXPECT_EQ(t.Attr(80, 18), Attribute(8, 0));
-  EXPECT_EQ(t.At(3, 18, 75), "El fichero " + std::string(40, 'F') + ".TRN ha sido modificado.");
+  EXPECT_EQ(t.At(3, 18, 75), "El fichero AAAAAAAA...ZZZZZ.TRN ha sido modificado. ¿Quiere grabarlo? (S/N)");
+}
+
+TEST(Messages, TheFileNameOfMessage321IsShortenedOnlyWhenTheQuestionWouldNotFit) {
+  const std::string question = " ha sido modificado. \xA8Quiere grabarlo? (S/N)";
+  struct Case {
+    std::string Name, Shown;
+  } cases[] = {
+      {"", ""},
+      {std::string(20, 'n'), std::string(20, 'n')},  // exactly 75 characters
+      {"abcdefghij" "klmnopqrstu", "abcdefgh...mnopqrstu"},
+      {std::string(255, 'x') + "FIN.TRN", "xxxxxxxx...xxFIN.TRN"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = MessageText(321, c.Name);
+    EXPECT_EQ(text, "El fichero " + c.Shown + question) << c.Name;
+    EXPECT_LE(text.size(), MessageLimit) << c.Name;
+  }
 }
 
 TEST(MessageBox, WaitingConsumesAWholeExtendedKey) {
