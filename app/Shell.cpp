@@ -7,7 +7,6 @@
 #include "files/HelpViewer.h"
 #include "platform/CodePage.h"
 #include "platform/Keys.h"
-#include "ui/Messages.h"
 
 namespace valdo {
 
@@ -119,13 +118,16 @@ void ShowAbout(Application& app) {
       {c.AboutDetailFore, "  de valdo para investigadores que"},
       {c.AboutDetailFore, "  observan y transcriben la conducta."},
       {c.AboutDetailFore, ""},
+      // Where help really is: the help text behind F1, and the report
+      // program's own usage.
+      {c.AboutFrameFore, "  Versión 2.0. Ayuda: F1 en cada opción"},
+      {c.AboutFrameFore, "  del menú; informes: valdo-informe --help"},
   };
   for (const Line& line : lines) {
     SetTextColours(app, line.Fore, c.AboutBack);
     WriteLine(app, Cp437FromUtf8(line.Text));
   }
   SetTextColours(app, c.AboutFrameFore, c.AboutBack);
-  WriteLine(app, "  Consultas: " + std::string(SupportContact));
   WriteLine(app, "  Pulse una tecla para continuar");
 
   if (ReadKey(app) == keys::Extended) ReadKey(app);

@@ -81,6 +81,15 @@ TEST(Shell, AboutBoxCoversTheMainScreenUntilAKey) {
     detail |= t.Attr(20, row) == Attribute(c.AboutDetailFore, c.AboutBack) && t.At(20, row, 1) != " ";
   }
   EXPECT_TRUE(notice && detail);
+  // What it says about the program is true: its version and where help is,
+  // and no made-up address to write to.
+  std::string box;
+  for (int row = 6; row <= 22; ++row) box += t.At(18, row, 45) + "\n";
+  EXPECT_NE(box.find("Versión 2.0"), std::string::npos) << box;
+  EXPECT_NE(box.find("F1"), std::string::npos) << box;
+  EXPECT_NE(box.find("valdo-informe --help"), std::string::npos) << box;
+  EXPECT_EQ(box.find("@"), std::string::npos) << box;
+  EXPECT_NE(box.find("Pulse una tecla para continuar"), std::string::npos) << box;
 }
 
 TEST(Shell, MainScreenInColour) {
