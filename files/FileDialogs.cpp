@@ -49,9 +49,11 @@ void DrawNames(Application& app, const std::vector<std::string>& names, int left
 
 void ShowDirectory(Application& app) {
   const ColourScheme& c = app.Colours;
-  PutText(app, DirectoryColumn, DirectoryRow, Replicate(' ', DirectoryWidth), c.FieldFore, c.DialogBack);
-  PutText(app, DirectoryColumn, DirectoryRow, FitPath(CurrentDirectory(), DirectoryWidth), c.FieldFore,
-          c.DialogBack);
+  // In monochrome the field's foreground is the dialog's background (black
+  // on black), so the line takes the field's background there too.
+  const int back = app.Monochrome ? c.FieldBack : c.DialogBack;
+  PutText(app, DirectoryColumn, DirectoryRow, Replicate(' ', DirectoryWidth), c.FieldFore, back);
+  PutText(app, DirectoryColumn, DirectoryRow, FitPath(CurrentDirectory(), DirectoryWidth), c.FieldFore, back);
 }
 
 void ClearField(Application& app) {

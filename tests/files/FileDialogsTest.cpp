@@ -99,6 +99,36 @@ TEST_F(OpenDialog, LayoutOfBothDialogs) {
   }
 }
 
+// In monochrome the current-directory line is drawn as the field is, black
+// on light grey, over its 26 cells, in both dialogs and after a directory
+// was entered.
+TEST_F(OpenDialog, MonochromeDirectoryLineIsReadable) {
+  fs::create_directory("sub");
+  const std::function<void(EditorApp&)> runs[] = {
+      [](EditorApp& t) { t.Tab().Down().Down().Enter().Esc().Esc(); OpenFileDialog(t.App, 1); },
+      [](EditorApp& t) {
+        std::string name = "x";
+        t.Tab().Down().Down().Enter().Esc();
+        RunSaveAsDialog(t.App, " Grabar Como ", 33, name, [] { return false; });
+      },
+  };
+  for (const auto& run : runs) {
+    EditorApp t;
+    t.App.Monochrome = true;
+    t.App.Colours = MakeColourScheme(true);
+    fs::current_path(Root);
+    run(t);
+    ASSERT_GE(t.Keyboard.Screens.size(), 3u);
+    for (std::size_t i : {std::size_t{0}, t.Keyboard.Screens.size() - 1}) {
+      const ScreenGrid& screen = t.Keyboard.Screens[i];
+      for (int column = 33; column <= 58; ++column)
+        EXPECT_EQ(screen.At(column, 9).Attr, Attribute(0, 7)) << "screen " << i << " column " << column;
+      EXPECT_EQ(screen.At(59, 9).Attr >> 4, 0) << "screen " << i;  // the dialog beyond it
+    }
+    EXPECT_EQ(DirectoryShown(t.Keyboard.Screens.back()), FitPath((Root / "sub").string(), 26));
+  }
+}
+
 TEST_F(OpenDialog, TabGoesFromMaskToFilesToDirectoriesAndBack) {
   Touch("b.TRN");
   Touch("a.trn");
