@@ -20,6 +20,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/KeyDecoder.h"
+#include "platform/Keys.h"
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
@@ -152,6 +153,8 @@ struct TerminalConsole::State {
   KeyDecoder Decoder;
   int WakeRead = -1;
   int WakeWrite = -1;
+  // The second code of an extended key is still owed to the program.
+  bool SecondCodeDue = false;
 
   void SetUpColours();
   void SetUpRestoreSequence();
@@ -159,7 +162,10 @@ struct TerminalConsole::State {
   void Paint();
   void ShowCursor(bool visible, CursorShape shape);
   void CheckResize();
+  bool TooSmall();
   void Pump(int timeoutMs);
+  void DropKeys();
+  int TakeKey();
 };
 
 void TerminalConsole::State::SetUpColours() {
@@ -289,6 +295,25 @@ void TerminalConsole::State::CheckResize() {
   NoticeShown = false;
 }
 
+bool TerminalConsole::State::TooSmall() {
+  CheckResize();
+  int height = 0;
+  int width = 0;
+  getmaxyx(stdscr, height, width);
+  return height < ScreenRows || width < ScreenColumns;
+}
+
+// Keys typed while the notice hides the screen would act unseen.
+void TerminalConsole::State::DropKeys() {
+  while (Decoder.HasKey()) Decoder.TakeKey();
+}
+
+int TerminalConsole::State::TakeKey() {
+  const int key = Decoder.TakeKey();
+  SecondCodeDue = key == keys::Extended;
+  return key;
+}
+
 void TerminalConsole::State::Pump(int timeoutMs) {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {WakeRead, POLLIN, 0}};
   int ready = poll(fds, 2, timeoutMs);
@@ -375,9 +400,21 @@ void TerminalConsole::Shutdown() {
   if (Restore.HaveOriginal) tcsetattr(STDIN_FILENO, TCSADRAIN, &Restore.Original);
 }
 
+// While the terminal is smaller than the screen only the notice is shown:
+// every key read then is dropped, and the program waits where it was until
+// the size is back. An extended key already half taken is given whole.
 int TerminalConsole::ReadKey() {
   for (;;) {
-    if (S->Decoder.HasKey()) return S->Decoder.TakeKey();
+    if (S->SecondCodeDue && S->Decoder.HasKey()) return S->TakeKey();
+    if (S->TooSmall()) {
+      S->Paint();
+      S->DropKeys();
+      auto limit = S->Decoder.WaitLimit(NowMs());
+      S->Pump(limit ? static_cast<int>(*limit) : -1);
+      S->DropKeys();
+      continue;
+    }
+    if (S->Decoder.HasKey()) return S->TakeKey();
     S->Paint();
     auto limit = S->Decoder.WaitLimit(NowMs());
     S->Pump(limit ? static_cast<int>(*limit) : -1);
@@ -385,6 +422,14 @@ int TerminalConsole::ReadKey() {
 }
 
 bool TerminalConsole::KeyWaiting() {
+  if (S->SecondCodeDue && S->Decoder.HasKey()) return true;
+  if (S->TooSmall()) {
+    S->Paint();
+    S->DropKeys();
+    S->Pump(0);
+    S->DropKeys();
+    return false;
+  }
   if (S->Decoder.HasKey()) return true;
   S->Paint();
   S->Pump(0);

@@ -218,6 +218,32 @@ TEST(TerminalConsole, SmallTerminalShowsANoticeUntilResized) {
   EXPECT_EQ(pty.WaitExit(), 7);
 }
 
+// Keys typed while only the notice is shown would act on a screen nobody
+// sees: they are read and dropped, whole escape sequences included, and the
+// program goes on where it was once the size is back.
+TEST(TerminalConsole, KeysTypedWhileTooSmallAreDropped) {
+  for (int (*child)() : {EchoKeys, PollKeys}) {
+    PtyScreen pty;
+    ASSERT_TRUE(pty.StartFunction(child));
+    ASSERT_TRUE(pty.WaitForTextAt(80, 25, "Z"));
+    pty.SendKeys({"a"});
+    ASSERT_TRUE(pty.WaitForTextAt(1, 2, "97 "));
+
+    pty.Resize(24, 80);
+    ASSERT_TRUE(pty.WaitForText("80 x 25")) << pty.ScreenText();
+    pty.SendKeys({std::string(send::Enter), std::string(send::Up), std::string(send::Esc), "q", "n"});
+    pty.WaitStable(300);
+    pty.Resize(25, 80);
+    ASSERT_TRUE(pty.WaitForTextAt(80, 25, "Z")) << pty.ScreenText();
+    EXPECT_EQ(pty.Text(1, 2, 8), "97      ") << pty.ScreenText();
+
+    pty.SendKeys({std::string(send::Up), "b"});
+    ASSERT_TRUE(pty.WaitForTextAt(1, 2, "97 0 72 98 ")) << pty.RowText(2);
+    pty.SendKeys({"q"});
+    EXPECT_EQ(pty.WaitExit(), 7);
+  }
+}
+
 TEST(TerminalConsole, UnknownTerminalIsReportedAndLeavesTheLineAlone) {
   PtyScreen pty;
   ASSERT_TRUE(pty.StartFunction(

@@ -198,6 +198,32 @@ TEST_F(ValdoTest, MonochromeOnlyForAFirstArgumentMOrm) {
   }
 }
 
+// While the window is too small only "Agrande la ventana a 80 x 25" is
+// shown, and keys typed then do nothing: the About box stays up, and
+// Enter, Up, Enter, n (Salir) neither opens a menu nor ends the program.
+TEST_F(ValdoTest, KeysTypedInASmallWindowAreDropped) {
+  Start();
+  Pty.Resize(20, 70);
+  ASSERT_TRUE(Pty.WaitForText("Agrande la ventana a 80 x 25")) << Pty.ScreenText();
+  Keys({" ", Enter});
+  Pty.WaitStable(300);
+  Pty.Resize(25, 80);
+  ExpectText(18, 6, "               VALDOMERICUS  v2.0");
+  PastAboutBox();
+
+  Pty.Resize(24, 80);
+  ASSERT_TRUE(Pty.WaitForText("Agrande la ventana a 80 x 25")) << Pty.ScreenText();
+  Keys({Enter, Up, Enter, "n"});
+  Pty.WaitStable(300);
+  EXPECT_FALSE(Pty.WaitExit(300));
+  Pty.Resize(25, 80);
+  ExpectText(5, 3, "▒▒▒");  // no menu pulled down
+  EXPECT_FALSE(Pty.WaitExit(300));
+
+  Keys({Enter, Up, Enter});  // the same keys at full size do leave
+  EXPECT_EQ(Pty.WaitExit(), 0);
+}
+
 TEST_F(ValdoTest, SalirEndsWithExitCodeZeroAndGivesTheTerminalBack) {
   Start();
   PastAboutBox();
