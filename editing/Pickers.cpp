@@ -5,6 +5,7 @@
 #include "editing/ListReports.h"
 #include "platform/CodePage.h"
 #include "platform/Keys.h"
+#include "ui/ListPaging.h"
 #include "ui/Screen.h"
 
 namespace valdo {
@@ -19,7 +20,9 @@ int ReadListKey(Application& app) {
 }
 
 // The walk shared by the three pickers. Steps gives the neighbours of an
-// element, paints its row and shows it in the information window.
+// element, its position among the elements walked and the element at a
+// position (all quick on a list of any length), paints its row, fills the
+// area from an element and shows an element in the information window.
 template <typename Element, typename Steps>
 Element* RunPicker(Application& app, Element* current, const PanelArea& area, ListReport report, Steps steps) {
   HideCursor(app);
@@ -47,6 +50,19 @@ Element* RunPicker(Application& app, Element* current, const PanelArea& area, Li
       }
       current = neighbour;
       highlight();
+    } else if (IsPagingKey(key)) {
+      const std::size_t position = steps.Position(current);
+      const ListView before{position - static_cast<std::size_t>(row - area.Top), position};
+      const ListView after = PageListView(before, steps.Count(), area.Rows(), key);
+      if (after == before) continue;
+      if (after.Top != before.Top) {
+        steps.Fill(*steps.At(after.Top));
+      } else {
+        steps.Paint(*current, row, false);
+      }
+      current = steps.At(after.Current);
+      row = area.Top + static_cast<int>(after.Current - after.Top);
+      highlight();
     } else if (key == keys::Print) {
       RunListReport(app, report);
     } else if (key == keys::Enter || key == keys::Esc) {
@@ -59,17 +75,28 @@ Element* RunPicker(Application& app, Element* current, const PanelArea& area, Li
 struct CatalogSteps {
   Application& App;
   const PanelArea& Area;
+  const CatalogList& List;
   CatalogEntry* Following(CatalogEntry* e) const { return Next(e); }
   CatalogEntry* Preceding(CatalogEntry* e) const { return Previous(e); }
+  std::size_t Position(const CatalogEntry* e) const { return valdo::Position(e); }
+  std::size_t Count() const { return CountEntries(List); }
+  CatalogEntry* At(std::size_t position) const { return EntryAt(List, position); }
+  void Fill(const CatalogEntry& top) const { FillCatalogFrom(App, &top, Area); }
   void Paint(const CatalogEntry& e, int row, bool on) const { PaintCatalogRow(App, e, Area, row, on); }
   void Show(const CatalogEntry& e) const { ShowCatalogInfo(App, e); }
 };
 
+// Walks the visible records only, by their positions among the visible.
 struct RecordSteps {
   Application& App;
   const PanelArea& Area;
+  const TranscriptList& List;
   TranscriptRecord* Following(TranscriptRecord* r) const { return NextVisible(r); }
   TranscriptRecord* Preceding(TranscriptRecord* r) const { return PreviousVisible(r); }
+  std::size_t Position(const TranscriptRecord* r) const { return VisiblePosition(r); }
+  std::size_t Count() const { return CountVisible(List); }
+  TranscriptRecord* At(std::size_t position) const { return VisibleRecordAt(List, position); }
+  void Fill(const TranscriptRecord& top) const { FillTranscriptFrom(App, &top, Area); }
   void Paint(const TranscriptRecord& r, int row, bool on) const { PaintTranscriptRow(App, r, Area, row, on); }
   void Show(const TranscriptRecord& r) const { ShowRecordInfo(App, r); }
 };
@@ -77,8 +104,13 @@ struct RecordSteps {
 struct PartitionSteps {
   Application& App;
   const PanelArea& Area;
+  const PartitionList& List;
   PartitionEntry* Following(PartitionEntry* e) const { return Next(e); }
   PartitionEntry* Preceding(PartitionEntry* e) const { return Previous(e); }
+  std::size_t Position(const PartitionEntry* e) const { return valdo::Position(e); }
+  std::size_t Count() const { return CountPartitions(List); }
+  PartitionEntry* At(std::size_t position) const { return PartitionAt(List, position); }
+  void Fill(const PartitionEntry& top) const { FillPartitions(App, &top, Area); }
   void Paint(const PartitionEntry& e, int row, bool on) const { PaintPartitionRow(App, e, Area, row, on); }
   void Show(const PartitionEntry& e) const { ShowPartitionInfo(App, e); }
 };
@@ -106,20 +138,21 @@ CatalogEntry* PickCatalogEntry(Application& app, CatalogEntry* start, const Pane
   if (!start) return nullptr;
   FillCatalogFrom(app, start, area);
   const ListReport report = kind == CatalogKind::Codes ? ListReport::CodeList : ListReport::SubjectList;
-  return RunPicker(app, start, area, report, CatalogSteps{app, area});
+  const CatalogList& list = kind == CatalogKind::Codes ? app.Model.Codes : app.Model.Subjects;
+  return RunPicker(app, start, area, report, CatalogSteps{app, area, list});
 }
 
 TranscriptRecord* PickRecord(Application& app, TranscriptRecord* start, const PanelArea& area) {
   FillTranscriptFrom(app, start, area);
   if (start && start->Hidden()) start = NextVisible(start);
   if (!start) return nullptr;
-  return RunPicker(app, start, area, ListReport::TranscriptionSheet, RecordSteps{app, area});
+  return RunPicker(app, start, area, ListReport::TranscriptionSheet, RecordSteps{app, area, app.Model.Transcript});
 }
 
 PartitionEntry* PickPartition(Application& app, PartitionEntry* start, const PanelArea& area) {
   if (!start) return nullptr;
   FillPartitions(app, start, area);
-  return RunPicker(app, start, area, ListReport::PartitionList, PartitionSteps{app, area});
+  return RunPicker(app, start, area, ListReport::PartitionList, PartitionSteps{app, area, app.Model.Partitions});
 }
 
 CatalogEntry* PickCodeFromKey(Application& app, std::string_view key) {

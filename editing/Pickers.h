@@ -1,8 +1,10 @@
 #pragma once
-// Pickers: the user walks a list with Up and Down (or "H" and "P") and
-// chooses one element with Enter, or none with Esc. The print key (code 25)
-// prints the whole list and leaves the highlight where it was. Each move
-// costs the same however long the list is.
+// Pickers: the user walks a list with Up and Down (or "H" and "P"), pages
+// it with PgUp, PgDn, Home and End (ui/ListPaging.h), and chooses one
+// element with Enter, or none with Esc. The print key (code 25) prints the
+// whole list and leaves the highlight where it was. Each move costs the same
+// however long the list is. The catalogue picker walks the model's catalogue
+// of its kind, the others the model's transcript and partitions.
 #include <string_view>
 
 #include "editing/ListPanels.h"

@@ -7,6 +7,7 @@
 #include "platform/Directory.h"
 #include "platform/Keys.h"
 #include "ui/LineEditor.h"
+#include "ui/ListPaging.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"
 
@@ -38,13 +39,14 @@ std::string CutAndPad(const std::string& text, int width) {
   return row;
 }
 
+// The names from the first one on, one a row.
 void DrawNames(Application& app, const std::vector<std::string>& names, int left, int top, int right,
-               int bottom) {
+               int bottom, std::size_t first = 0) {
   const ColourScheme& c = app.Colours;
   ClearArea(app, left, top, right, bottom, c.PanelBack);
-  for (int row = top; row <= bottom && static_cast<std::size_t>(row - top) < names.size(); ++row)
-    PutText(app, left, row, Cut(names[static_cast<std::size_t>(row - top)], right - left), c.PanelTextFore,
-            c.PanelBack);
+  for (int row = top; row <= bottom && first + static_cast<std::size_t>(row - top) < names.size(); ++row)
+    PutText(app, left, row, Cut(names[first + static_cast<std::size_t>(row - top)], right - left),
+            c.PanelTextFore, c.PanelBack);
 }
 
 void ShowDirectory(Application& app) {
@@ -100,6 +102,17 @@ ListPick PickFromList(Application& app, const std::vector<std::string>& names, i
       else
         ScrollAreaDown(app, left, top, right, bottom, 1, c.PanelBack);
       --current;
+      paint(true);
+    } else if (IsPagingKey(key)) {
+      const ListView before{current - static_cast<std::size_t>(row - top), current};
+      const ListView after = PageListView(before, names.size(), bottom - top + 1, key);
+      if (after == before) continue;
+      if (after.Top != before.Top)
+        DrawNames(app, names, left, top, right, bottom, after.Top);
+      else
+        paint(false);
+      current = after.Current;
+      row = top + static_cast<int>(after.Current - after.Top);
       paint(true);
     } else if (key == keys::Tab || key == keys::Enter || key == keys::Esc) {
       paint(false);

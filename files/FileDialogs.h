@@ -19,9 +19,10 @@ struct ListPick {
 };
 
 // Lets the user walk the names in the rectangle with Up and Down (or "H" and
-// "P") until Tab, Enter or Esc. A name wider than the rectangle shows what
-// fits. The current name always stays in view, so a list of any length
-// costs the same per key.
+// "P"), and page them with PgUp, PgDn, Home and End (ui/ListPaging.h), until
+// Tab, Enter or Esc. A name wider than the rectangle shows what fits. The
+// current name always stays in view, so a list of any length costs the same
+// per key.
 ListPick PickFromList(Application& app, const std::vector<std::string>& names, int left, int top, int right,
                       int bottom);
 

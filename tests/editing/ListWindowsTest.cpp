@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -219,6 +220,50 @@ TEST(Pickers, TranscriptPickerNeverStopsOnAHiddenRecord) {
   u.Record("00000200", "B", "S");
   u.Enter();
   EXPECT_EQ(PickRecord(u.App, First(u.M.Transcript), TranscriptPanel)->Time(), "00000200");
+}
+
+// On a large study the paging keys reach any part of the transcript at
+// once: End, PgUp, Home, PgDn over the visible records (one in four hidden),
+// each shown with the window around it and in the information window.
+TEST(Pickers, PagingKeysWalkALargeTranscriptAWindowAtATime) {
+  EditorApp t;
+  constexpr int Count = 100000;
+  for (int i = 0; i < Count; ++i) {
+    char time[16];
+    std::snprintf(time, sizeof time, "%08d", i);
+    TranscriptRecord* r = t.Record(time, "A   ", "S1  ");
+    if (i % 4 == 1) SetHidden(*r, true);
+  }
+  // The k-th visible record's time as shown.
+  auto visible = [](int k) {
+    char time[16];
+    const int i = 4 * (k / 3) + (k % 3 == 0 ? 0 : k % 3 + 1);
+    std::snprintf(time, sizeof time, "%08d", i);
+    const std::string s = time;
+    return s.substr(0, 2) + ":" + s.substr(2, 2) + ":" + s.substr(4, 2) + "." + s.substr(6, 2);
+  };
+  const int last = Count / 4 * 3 - 1;
+  DrawRecordInfoWindow(t.App);
+  for (int key : {keys::End, keys::PgUp, keys::Home, keys::PgDn}) t.Keyboard.TypeExtended(key);
+  t.Enter();
+  TranscriptRecord* picked = PickRecord(t.App, First(t.M.Transcript), TranscriptPanel);
+  ASSERT_NE(picked, nullptr);
+  EXPECT_EQ(picked->Time(), "00000023");  // the 18th visible record
+
+  struct Expected {
+    int Top, Current, Row;
+  } after[] = {{last - 16, last, 21}, {last - 33, last - 17, 21}, {0, 0, 5}, {17, 17, 5}};
+  for (int k = 0; k < 4; ++k) {
+    const ScreenGrid& screen = t.Keyboard.Screens[static_cast<std::size_t>(2 * (k + 1))];
+    const Expected& e = after[k];
+    EXPECT_EQ(test::TextAt(screen, 34, 5, 11), visible(e.Top)) << k;
+    EXPECT_EQ(test::TextAt(screen, 34, 21, 11), visible(e.Top + 16)) << k;
+    EXPECT_EQ(test::TextAt(screen, 34, e.Row, 11), visible(e.Current)) << k;
+    EXPECT_EQ(screen.At(34, e.Row).Attr, Selected) << k;
+    EXPECT_EQ(screen.At(34, e.Row == 5 ? 6 : 20).Attr, PanelText) << k;
+    EXPECT_EQ(test::TextAt(screen, 10, 4, 11), visible(e.Current)) << k;
+  }
+  EXPECT_TRUE(t.ScriptDone());
 }
 
 TEST(Pickers, PartitionPickerShowsTextAndLabel) {

@@ -1,10 +1,13 @@
 // The three pickers and the dialogs' list picker against a plain model of a
 // list window: the highlight moves one row, or the view scrolls by one row at
-// its top and bottom edges; a move past either end changes nothing; other
-// keys are ignored. After every key of a random walk the whole window, and
-// the information window, must show what the model says.
+// its top and bottom edges; a move past either end changes nothing; a page
+// key moves the highlight a window's height (Home and End to either end) and
+// the view with it, redrawn from its new top, never past the list's end;
+// other keys are ignored. After every key of a random walk the whole window,
+// and the information window, must show what the model says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <random>
@@ -43,7 +46,7 @@ std::string Pad(std::string text, int width) {
   return text;
 }
 
-enum class Move { Down, Up, Other };
+enum class Move { Down, Up, PageDown, PageUp, Home, End, Other };
 struct Press {
   Move What;
   bool Extended;
@@ -93,20 +96,30 @@ void Walk(std::mt19937& random, EditorApp& t, const std::vector<Item>& items, st
   const PanelArea& a = w.Area;
   std::vector<Press> presses;
   const int count = static_cast<int>(random() % 50);
+  // Page keys come extended or as the letters of their codes.
+  auto page = [&](Move what, int code) { presses.push_back({what, random() % 3 != 0, code}); };
   for (int i = 0; i < count; ++i) {
-    switch (random() % 7) {
+    switch (random() % 11) {
       case 0:
       case 1: presses.push_back({Move::Down, true, keys::Down}); break;
       case 2: presses.push_back({Move::Down, false, 'P'}); break;
       case 3:
       case 4: presses.push_back({Move::Up, true, keys::Up}); break;
       case 5: presses.push_back({Move::Up, false, 'H'}); break;
+      case 6: page(Move::PageDown, keys::PgDn); break;
+      case 7: page(Move::PageUp, keys::PgUp); break;
+      case 8: page(Move::Home, random() % 2 ? keys::Home : keys::End); break;
       default: presses.push_back(random() % 2 ? Press{Move::Other, false, 'K'} : Press{Move::Other, true, keys::Right});
     }
+  }
+  for (Press& p : presses) {
+    if (p.What == Move::Home && p.Code == keys::End) p.What = Move::End;
   }
   std::vector<State> states{{start, a.Top, std::vector<bool>(items.size(), false)}};
   states[0].Passed[start] = true;
   std::vector<std::size_t> reads{0};
+  const long rows = a.Rows();
+  const long lastItem = static_cast<long>(items.size()) - 1;
   for (const Press& p : presses) {
     State s = states.back();
     if (p.What == Move::Down && s.Current + 1 < items.size()) {
@@ -115,6 +128,30 @@ void Walk(std::mt19937& random, EditorApp& t, const std::vector<Item>& items, st
     } else if (p.What == Move::Up && s.Current > 0) {
       --s.Current;
       if (s.Row > a.Top) --s.Row;
+    } else if (p.What != Move::Down && p.What != Move::Up && p.What != Move::Other) {
+      const long top = static_cast<long>(s.Current) - (s.Row - a.Top);
+      long current = static_cast<long>(s.Current), newTop = top;
+      if (p.What == Move::PageDown) {
+        current = std::min(current + rows, lastItem);
+        // A window's height on, unless that leaves rows empty below the end.
+        newTop = std::max(top, std::min(top + rows, lastItem + 1 - rows));
+      } else if (p.What == Move::PageUp) {
+        current = std::max(current - rows, 0L);
+        newTop = std::max(top - rows, 0L);
+      } else if (p.What == Move::Home) {
+        current = newTop = 0;
+      } else if (lastItem >= top + rows) {  // End, the last element out of view
+        current = lastItem;
+        newTop = lastItem + 1 - rows;
+      } else {
+        current = lastItem;
+      }
+      if (newTop != top) {
+        // Redrawn from the new top: its rows are plain again.
+        for (long i = newTop; i < newTop + rows && i <= lastItem; ++i) s.Passed[static_cast<std::size_t>(i)] = false;
+      }
+      s.Current = static_cast<std::size_t>(current);
+      s.Row = a.Top + static_cast<int>(current - newTop);
     }
     s.Passed[s.Current] = true;
     states.push_back(s);
