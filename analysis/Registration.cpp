@@ -1,9 +1,20 @@
 // This module's entries in the main dispatch table and the sub-menu action
 // tables (see app/Commands.h).
+#include "analysis/windows/ObservationGrouping.h"
+#include "analysis/windows/PartitionEditor.h"
+#include "analysis/windows/PartitionWindows.h"
 #include "app/Commands.h"
 
 namespace valdo {
 
-void RegisterAnalysisCommands(CommandTable&) {}
+void RegisterAnalysisCommands(CommandTable& table) {
+  SetSubMenuAction(table, SubMenu::Partitions, 5, CutPartitions);
+  SetSubMenuAction(table, SubMenu::Partitions, 6, ModifyPartition);
+  SetSubMenuAction(table, SubMenu::Partitions, 7, DeletePartitionCommand);
+  SetSubMenuAction(table, SubMenu::Observations, 1, GroupObservations);
+  SetSubMenuAction(table, SubMenu::Observations, 2, ShowLabelStatistics);
+  SetSubMenuAction(table, SubMenu::Observations, 3, ShowPartitionStatistics);
+  SetSubMenuAction(table, SubMenu::Observations, 4, ShowMeanLength);
+}
 
 }  // namespace valdo
