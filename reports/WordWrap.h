@@ -7,7 +7,7 @@ namespace valdo {
 
 // Digits, ASCII letters and the code page 437 letters 128 to 167 ("Ç" to
 // "º"); everything else separates words.
-bool IsWordCharacter(unsigned char c);
+bool IsWrapWordCharacter(unsigned char c);
 
 // The length of the first piece of text for width columns: the whole text
 // when it is shorter than width; else up to and including the last separator

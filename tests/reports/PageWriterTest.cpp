@@ -164,9 +164,9 @@ TEST(PageWriterTest, AfterAFailedWriteNothingMoreIsSent) {
 }
 
 TEST(WordWrapTest, WordCharacters) {
-  for (unsigned char c : std::string("09AZaz") + "\x80\xA4\xA5\xA6\xA7"_cp) EXPECT_TRUE(IsWordCharacter(c)) << int(c);
+  for (unsigned char c : std::string("09AZaz") + "\x80\xA4\xA5\xA6\xA7"_cp) EXPECT_TRUE(IsWrapWordCharacter(c)) << int(c);
   for (int c : std::initializer_list<int>{' ', '.', '-', '/', '@', '[', '`', '{', 0, 12, 127, 168, 179, 205, 225, 255})
-    EXPECT_FALSE(IsWordCharacter(static_cast<unsigned char>(c))) << c;
+    EXPECT_FALSE(IsWrapWordCharacter(static_cast<unsigned char>(c))) << c;
 }
 
 TEST(WordWrapTest, Cases) {
