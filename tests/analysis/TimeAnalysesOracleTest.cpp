@@ -1,0 +1,273 @@
+// The time analyses against their passes as the plain steps describe them:
+// Hidden and IntervalEnd set record by record, "the previous visible record"
+// found by walking back, and the time table read from those marks. Random
+// studies with equal times, blank keys, events in any of the three pairs and
+// pairs that match anything.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/TimeAnalyses.h"
+#include "model/Model.h"
+
+namespace valdo {
+namespace {
+
+namespace literal {
+
+struct Record {
+  std::string Time;
+  std::string Code[3];
+  std::string Subject[3];
+  bool Hidden = false;
+  bool IntervalEnd = false;
+};
+
+struct Study {
+  std::vector<Record> Records;
+  double Sum = 0;
+  long Count = 0;
+
+  bool Matches(long i, const std::string& code, const std::string& subject) const {
+    const Record& r = Records[static_cast<std::size_t>(i)];
+    for (int k = 0; k < 3; ++k) {
+      if ((code.empty() || r.Code[k] == code) && (subject.empty() || r.Subject[k] == subject)) return true;
+    }
+    return false;
+  }
+  bool Matches(long i, const EventPair& p) const { return Matches(i, p.Code.Str(), p.Subject.Str()); }
+  double Seconds(long i) const { return TimeToSeconds(Records[static_cast<std::size_t>(i)].Time); }
+  Record& At(long i) { return Records[static_cast<std::size_t>(i)]; }
+  long Size() const { return static_cast<long>(Records.size()); }
+
+  long PreviousVisible(long i) const {
+    for (long p = i - 1; p >= 0; --p) {
+      if (!Records[static_cast<std::size_t>(p)].Hidden) return p;
+    }
+    return -1;
+  }
+  void SetAllHidden(bool hidden) {
+    for (Record& r : Records) r.Hidden = hidden;
+  }
+  void ClearIntervalEnds() {
+    for (Record& r : Records) r.IntervalEnd = false;
+  }
+  double Mean() const { return Count == 0 ? 0.0 : Sum / static_cast<double>(Count); }
+
+  void TimesOfOneCode(const EventPair& p) {
+    SetAllHidden(true);
+    for (long r = 0; r < Size(); ++r) {
+      if (!Matches(r, p)) continue;
+      At(r).Hidden = false;
+      At(r).IntervalEnd = true;
+      const long previous = PreviousVisible(r);
+      if (previous >= 0) {
+        Sum += Seconds(r) - Seconds(previous);
+        Count += 1;
+      }
+    }
+  }
+
+  // Step 1 of the two-code passes, for last matching `from`.
+  void Step(long& last, long r, const EventPair& from, const EventPair& to) {
+    const long start = last;
+    if (Matches(r, from)) last = r;
+    if (Matches(r, to)) {
+      At(start).Hidden = false;
+      At(r).Hidden = false;
+      Sum += Seconds(r) - Seconds(start);
+      if (PreviousVisible(r) >= 0) Count += 1;
+      At(r).IntervalEnd = true;
+      last = r;
+    }
+  }
+
+  void Differences(const EventPair& a, const EventPair& b) {
+    SetAllHidden(true);
+    ClearIntervalEnds();
+    long last = 0;
+    while (last < Size() && !Matches(last, a) && !Matches(last, b)) ++last;
+    for (long r = last; r < Size(); ++r) {
+      if (Matches(last, a))
+        Step(last, r, a, b);
+      else if (Matches(last, b))
+        Step(last, r, b, a);
+    }
+  }
+
+  void Ordered(const EventPair& a, const EventPair& b) {
+    SetAllHidden(true);
+    ClearIntervalEnds();
+    long last = 0;
+    while (last < Size() && !Matches(last, a)) ++last;
+    for (long r = last; r < Size(); ++r) {
+      if (Matches(last, a)) {
+        Step(last, r, a, b);
+      } else if (Matches(last, b) && Matches(r, a)) {
+        At(last).Hidden = false;
+        At(r).Hidden = false;
+        last = r;
+      }
+    }
+  }
+
+  void Patterns(const EventPair& p) {
+    SetAllHidden(true);
+    ClearIntervalEnds();
+    for (long r = 0; r < Size(); ++r) {
+      if (!Matches(r, p)) continue;
+      At(r).Hidden = false;
+      At(r).IntervalEnd = true;
+      for (long k = 1; k <= 3; ++k) {
+        if (r - k >= 0) At(r - k).Hidden = false;
+        if (r + k < Size()) At(r + k).Hidden = false;
+      }
+    }
+  }
+};
+
+// A row of the time table read from the marks.
+struct Row {
+  long Index;
+  bool IntervalEnd;
+  double Seconds;
+  bool ShowsDifference;
+  double Difference;
+  bool Matches;
+};
+
+std::vector<Row> Table(const Study& s, DifferenceMode mode, const std::string& code, const std::string& subject) {
+  std::vector<Row> rows;
+  for (long r = 0; r < s.Size(); ++r) {
+    if (s.Records[static_cast<std::size_t>(r)].Hidden) continue;
+    const long p = s.PreviousVisible(r);
+    const bool end = s.Records[static_cast<std::size_t>(r)].IntervalEnd;
+    const bool shows = p >= 0 && (mode == DifferenceMode::AllRows || end);
+    rows.push_back({r, end, s.Seconds(r), shows, shows ? std::fabs(s.Seconds(r) - s.Seconds(p)) : 0.0,
+                    s.Matches(r, code, subject)});
+  }
+  return rows;
+}
+
+}  // namespace literal
+
+class Random {
+ public:
+  explicit Random(unsigned seed) : Engine(seed) {}
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Engine); }
+  template <std::size_t N>
+  const char* Pick(const char* const (&options)[N]) {
+    return options[Below(static_cast<int>(N))];
+  }
+
+ private:
+  std::mt19937 Engine;
+};
+
+constexpr const char* Codes[] = {"A", "B", "C", "", "    "};
+constexpr const char* Subjects[] = {"S1", "S2", "", "*G"};
+constexpr const char* ChosenCodes[] = {"A   ", "B   ", "C   ", "    ", ""};
+constexpr const char* ChosenSubjects[] = {"S1  ", "S2  ", "    ", ""};
+
+EventPair RandomPair(Random& rnd) { return {rnd.Pick(ChosenCodes), rnd.Pick(ChosenSubjects)}; }
+
+class TimeOracle : public testing::TestWithParam<unsigned> {};
+
+TEST_P(TimeOracle, PassesAndTableEqualTheLiteralSteps) {
+  Random rnd(GetParam());
+  for (int study = 0; study < 40; ++study) {
+    Model m;
+    const int records = rnd.Below(4) == 0 ? rnd.Below(4) : rnd.Below(60);
+    for (int i = 0; i < records; ++i) {
+      RecordValue v;
+      char time[9];
+      std::snprintf(time, sizeof time, "0000%02d%02d", rnd.Below(40), rnd.Below(3) * 25);
+      v.Time = time;
+      v.Code1 = rnd.Pick(Codes);
+      v.Subject1 = rnd.Pick(Subjects);
+      if (rnd.Below(3) == 0) {
+        v.Code2 = rnd.Pick(Codes);
+        v.Subject2 = rnd.Pick(Subjects);
+      }
+      if (rnd.Below(5) == 0) {
+        v.Code3 = rnd.Pick(Codes);
+        v.Subject3 = rnd.Pick(Subjects);
+      }
+      InsertRecord(m, m.Transcript, v, MemoryCheck::None);
+    }
+    // Marks left by an earlier command, the same on both sides.
+    literal::Study s;
+    for (TranscriptRecord* r = First(m.Transcript); r; r = Next(r)) {
+      const bool hidden = rnd.Below(2) == 0;
+      SetHidden(*r, hidden);
+      r->IntervalEnd = rnd.Below(2) == 0;
+      s.Records.push_back({r->Time().Str(),
+                           {r->Code1.Str(), r->Code2.Str(), r->Code3.Str()},
+                           {r->Subject1.Str(), r->Subject2.Str(), r->Subject3.Str()},
+                           hidden,
+                           r->IntervalEnd});
+    }
+
+    const int kind = rnd.Below(4);
+    const EventPair a = RandomPair(rnd);
+    const EventPair b = rnd.Below(4) == 0 ? a : RandomPair(rnd);
+    TimeTableResult result;
+    switch (kind) {
+      case 0:
+        result = TimesOfOneCode(m.Transcript, a);
+        s.TimesOfOneCode(a);
+        break;
+      case 1:
+        result = DifferencesBetweenCodes(m.Transcript, a, b);
+        s.Differences(a, b);
+        break;
+      case 2:
+        result = OrderedDifferences(m.Transcript, a, b);
+        s.Ordered(a, b);
+        break;
+      default:
+        result = PatternSearch(m.Transcript, a);
+        break;
+    }
+    if (kind == 3) s.Patterns(a);
+    SCOPED_TRACE(testing::Message() << "study " << study << " kind " << kind << " records " << records);
+
+    const std::string code = result.MatchCode.Str();
+    const std::string subject = result.MatchSubject.Str();
+    EXPECT_EQ(result.Sum, s.Sum);
+    EXPECT_EQ(result.Count, s.Count);
+    EXPECT_EQ(result.Mean, kind == 3 ? 0.0 : s.Mean());
+
+    const std::vector<literal::Row> rows = literal::Table(s, result.Mode, code, subject);
+    ASSERT_EQ(result.Listed.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const TimeRowFigures f = RowFigures(result, i);
+      EXPECT_EQ(static_cast<long>(Position(result.Listed[i].Record)), rows[i].Index) << i;
+      EXPECT_EQ(result.Listed[i].IntervalEnd, rows[i].IntervalEnd) << i;
+      EXPECT_EQ(f.Seconds, rows[i].Seconds) << i;
+      EXPECT_EQ(f.ShowsDifference, rows[i].ShowsDifference) << i;
+      if (f.ShowsDifference) {
+        EXPECT_EQ(f.Difference, rows[i].Difference) << i;
+      }
+      EXPECT_EQ(f.Matches, rows[i].Matches) << i;
+    }
+
+    m.TranscriptionModified = false;
+    StoreTimeMarks(m.Transcript, result);
+    std::size_t i = 0;
+    for (TranscriptRecord* r = First(m.Transcript); r; r = Next(r), ++i) {
+      EXPECT_EQ(r->Hidden(), s.Records[i].Hidden) << i;
+      EXPECT_EQ(r->IntervalEnd, s.Records[i].IntervalEnd) << i;
+    }
+    EXPECT_EQ(CountVisible(m.Transcript), rows.size());
+    EXPECT_FALSE(m.TranscriptionModified);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TimeOracle, testing::Range(1u, 9u));
+
+}  // namespace
+}  // namespace valdo
