@@ -59,7 +59,15 @@ bool GenerateStudy(const StudyOptions& options, const std::string& path) {
   for (int i = 0; i < codes; ++i) line(Key('C', i) + "Conducta sintetica numero " + std::to_string(i));
   line("#{Fin Lista}#");
   for (int i = 0; i < subjects; ++i) line(Key('S', i) + "Sujeto sintetico " + std::to_string(i));
-  line("*G00" + Key('S', 0) + " " + Key('S', subjects > 1 ? 1 : 0));
+  if (options.Groups <= 1) {
+    line("*G00" + Key('S', 0) + " " + Key('S', subjects > 1 ? 1 : 0));
+  } else {
+    for (int g = 0; g < options.Groups; ++g) {
+      std::string key = "*G" + std::to_string(g / 10 % 10) + std::to_string(g % 10);
+      line(key + Key('S', g * 3 % subjects) + " " + Key('S', (g * 3 + 1) % subjects) + " " +
+           Key('S', (g * 3 + 2) % subjects));
+    }
+  }
   line("#{Fin Lista}#");
 
   std::uint64_t perTime = std::max<std::uint64_t>(options.RecordsPerTime, 1);

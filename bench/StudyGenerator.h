@@ -11,6 +11,7 @@ struct StudyOptions {
   std::uint64_t Records = 1000;
   int Codes = 40;
   int Subjects = 12;
+  int Groups = 1;                   // groups *G00, *G01, ... of three subjects each
   bool Shuffled = true;             // times in random order, else ascending
   std::uint64_t RecordsPerTime = 4; // records sharing one time stamp
   int ObservationLength = 30;

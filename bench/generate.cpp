@@ -1,5 +1,5 @@
 // valdo-generate: writes a synthetic study.
-//   valdo-generate OUTPUT [--version 1|2] [--records N] [--codes N] [--subjects N]
+//   valdo-generate OUTPUT [--version 1|2] [--records N] [--codes N] [--subjects N] [--groups N]
 //                  [--sorted|--shuffled] [--per-time N] [--observation N] [--seed N]
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     else if (option == "--records") options.Records = value();
     else if (option == "--codes") options.Codes = static_cast<int>(value());
     else if (option == "--subjects") options.Subjects = static_cast<int>(value());
+    else if (option == "--groups") options.Groups = static_cast<int>(value());
     else if (option == "--sorted") options.Shuffled = false;
     else if (option == "--shuffled") options.Shuffled = true;
     else if (option == "--per-time") options.RecordsPerTime = value();
