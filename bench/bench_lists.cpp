@@ -114,8 +114,8 @@ int main(int argc, char** argv) {
       char time[16];
       std::snprintf(time, sizeof time, "%08zu", i % 100000000);
       value.Time = time;
-      value.Code1 = Numbered("C", i % 50);
-      value.Subject1 = Numbered("S", i % 20);
+      value.Pairs[0].Code = Numbered("C", i % 50);
+      value.Pairs[0].Subject = Numbered("S", i % 20);
       value.Observation = Numbered("observacion ", i);
       loader.Add(value);
     }

@@ -41,12 +41,12 @@ void Fill(Model& model, std::size_t records, unsigned codes, unsigned subjects) 
     char time[16];
     std::snprintf(time, sizeof time, "%08u", static_cast<unsigned>(random() % 10000000));
     value.Time = time;
-    value.Code1 = Numbered('C', random() % codes);
-    value.Code2 = Numbered('C', random() % codes);
-    value.Code3 = Numbered('C', random() % codes);
-    value.Subject1 = Numbered('S', random() % subjects);
-    value.Subject2 = Numbered('S', random() % subjects);
-    value.Subject3 = Numbered('S', random() % subjects);
+    value.Pairs[0].Code = Numbered('C', random() % codes);
+    value.Pairs[1].Code = Numbered('C', random() % codes);
+    value.Pairs[2].Code = Numbered('C', random() % codes);
+    value.Pairs[0].Subject = Numbered('S', random() % subjects);
+    value.Pairs[1].Subject = Numbered('S', random() % subjects);
+    value.Pairs[2].Subject = Numbered('S', random() % subjects);
     value.Observation = "observación de prueba";
     loader.Add(value);
   }

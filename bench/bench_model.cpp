@@ -41,8 +41,8 @@ std::vector<RecordValue> Study(std::size_t count, Times times) {
       v.Time = ComposeTimeStamp(static_cast<int>(rng() % 24), static_cast<int>(rng() % 60),
                                 static_cast<int>(rng() % 60), static_cast<int>(rng() % 100));
     }
-    v.Code1 = "C" + std::to_string(rng() % 20);
-    v.Subject1 = "S" + std::to_string(rng() % 10);
+    v.Pairs[0].Code = "C" + std::to_string(rng() % 20);
+    v.Pairs[0].Subject = "S" + std::to_string(rng() % 10);
     v.Observation = std::string(30, static_cast<char>('a' + rng() % 26));
   }
   if (times == Times::Sorted) {

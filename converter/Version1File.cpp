@@ -17,9 +17,9 @@ constexpr std::size_t Version1LineKeep = Version1RecordFieldsLength + Observatio
 
 void CutVersion1RecordLine(std::string_view line, RecordValue& value) {
   value.Time = Field(line, 0, TimeStampLength);
-  value.Code1 = PadKey(Field(line, TimeStampLength, KeyLength));
-  value.Subject1 = PadKey(Field(line, TimeStampLength + KeyLength, KeyLength));
-  value.Code2 = value.Code3 = value.Subject2 = value.Subject3 = PadKey("");
+  value.Pairs[0].Code = PadKey(Field(line, TimeStampLength, KeyLength));
+  value.Pairs[0].Subject = PadKey(Field(line, TimeStampLength + KeyLength, KeyLength));
+  for (std::size_t i = 1; i < PairCount; ++i) value.Pairs[i] = {PadKey(""), PadKey("")};
   value.Observation.assign(Field(line, Version1RecordFieldsLength, ObservationLimit));
 }
 

@@ -90,11 +90,16 @@ void ShowCatalogInfo(Application& app, const CatalogEntry& entry) {
 void ShowRecordInfo(Application& app, const TranscriptRecord& record) {
   const int fore = app.Colours.InfoTextFore, back = app.Colours.InfoFieldBack;
   PutText(app, 10, 4, DisplayForm(record.Time().View()), fore, back);
-  PutText(app, 10, 5, record.Code1.Str() + "." + record.Code2.Str() + "." + record.Code3.Str(), fore, back);
-  PutText(app, 10, 10, record.Subject1.Str() + "." + record.Subject2.Str() + "." + record.Subject3.Str(), fore,
-          back);
-  FillField(app, RecordCodeField, Description(app.Model.Codes, record.Code1.View()));
-  FillField(app, RecordSubjectField, Description(app.Model.Subjects, record.Subject1.View()));
+  std::string codes, subjects;
+  for (const CodeSubjectPair& pair : record.Pairs) {
+    if (!codes.empty()) codes += '.', subjects += '.';
+    codes += pair.Code.View();
+    subjects += pair.Subject.View();
+  }
+  PutText(app, 10, 5, codes, fore, back);
+  PutText(app, 10, 10, subjects, fore, back);
+  FillField(app, RecordCodeField, Description(app.Model.Codes, record.Pairs[0].Code.View()));
+  FillField(app, RecordSubjectField, Description(app.Model.Subjects, record.Pairs[0].Subject.View()));
   FillField(app, RecordObservationField, record.Observation);
 }
 

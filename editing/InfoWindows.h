@@ -15,8 +15,8 @@ void DrawRecordInfoWindow(Application& app);
 void DrawPartitionInfoWindow(Application& app);
 
 // The element's fields written into the window's fields (key and whole
-// description; time, keys, descriptions of Code1 and Subject1 and the whole
-// observation; whole text and label).
+// description; time, keys, descriptions of the first pair's code and
+// subject and the whole observation; whole text and label).
 void ShowCatalogInfo(Application& app, const CatalogEntry& entry);
 void ShowRecordInfo(Application& app, const TranscriptRecord& record);
 void ShowPartitionInfo(Application& app, const PartitionEntry& entry);

@@ -25,8 +25,10 @@ bool EnsureCombinedEntry(Model& model, CatalogList& list, const std::string& key
 }  // namespace
 
 bool HasGeneratedKey(const TranscriptRecord& r) {
-  return IsGeneratedKey(r.Code1) || IsGeneratedKey(r.Code2) || IsGeneratedKey(r.Code3) ||
-         IsGeneratedKey(r.Subject1) || IsGeneratedKey(r.Subject2) || IsGeneratedKey(r.Subject3);
+  for (const CodeSubjectPair& pair : r.Pairs) {
+    if (IsGeneratedKey(pair.Code) || IsGeneratedKey(pair.Subject)) return true;
+  }
+  return false;
 }
 
 char PositionCharacter(const CatalogList& list, std::string_view key) {
@@ -62,20 +64,21 @@ void BuildInteractionMatrix(Model& model, const std::function<void()>& refused) 
   for (TranscriptRecord* record = First(model.Transcript); record != nullptr;
        record = Next(record)) {
     const TranscriptRecord& r = *record;
-    if ((IsNoKey(r.Code2) && IsNoKey(r.Code3)) || (IsNoKey(r.Subject2) && IsNoKey(r.Subject3)))
+    if ((IsNoKey(r.Pairs[1].Code) && IsNoKey(r.Pairs[2].Code)) ||
+        (IsNoKey(r.Pairs[1].Subject) && IsNoKey(r.Pairs[2].Subject)))
       continue;
-    const std::string codeKey = CombinedKey(model.Codes, r.Code1, r.Code2, r.Code3);
+    const std::string codeKey = CombinedKey(model.Codes, r.Pairs[0].Code, r.Pairs[1].Code, r.Pairs[2].Code);
     const std::string subjectKey =
-        CombinedKey(model.Subjects, r.Subject1, r.Subject2, r.Subject3);
+        CombinedKey(model.Subjects, r.Pairs[0].Subject, r.Pairs[1].Subject, r.Pairs[2].Subject);
     RecordValue value;
     value.Time = r.Time();
-    value.Code1 = codeKey;
-    value.Subject1 = subjectKey;
+    value.Pairs[0].Code = codeKey;
+    value.Pairs[0].Subject = subjectKey;
     value.Observation = r.Observation;
     if (!EnsureCombinedEntry(model, model.Codes, codeKey,
-                             CombinedDescription(r.Code1, r.Code2, r.Code3)) ||
+                             CombinedDescription(r.Pairs[0].Code, r.Pairs[1].Code, r.Pairs[2].Code)) ||
         !EnsureCombinedEntry(model, model.Subjects, subjectKey,
-                             CombinedDescription(r.Subject1, r.Subject2, r.Subject3)) ||
+                             CombinedDescription(r.Pairs[0].Subject, r.Pairs[1].Subject, r.Pairs[2].Subject)) ||
         InsertRecord(model, model.Transcript, value, MemoryCheck::Cached) == nullptr) {
       refused();
     }

@@ -56,8 +56,8 @@ std::string CatalogRowText(const CatalogEntry& entry, int width, bool padded) {
 }
 
 std::string TranscriptRowText(const TranscriptRecord& record, int width, bool padded) {
-  std::string text = DisplayForm(record.Time().View()) + Bar + record.Code1.Str() + Bar + record.Subject1.Str() +
-                     Bar + Head(record.Observation, width - 22);
+  std::string text = DisplayForm(record.Time().View()) + Bar + record.Pairs[0].Code.Str() + Bar +
+                     record.Pairs[0].Subject.Str() + Bar + Head(record.Observation, width - 22);
   return padded ? PadTo(std::move(text), width) : text;
 }
 

@@ -38,9 +38,15 @@ constexpr int KeyColumns[3] = {41, 49, 57};
 constexpr int CodeRow = 12;
 constexpr int SubjectRow = 15;
 
-// The key cells of the value in field order (Code1..Code3, Subject1..Subject3).
-std::array<KeyCell*, 6> KeyCells(RecordValue& value) {
-  return {&value.Code1, &value.Code2, &value.Code3, &value.Subject1, &value.Subject2, &value.Subject3};
+// The key cells of the value in field order: the three codes, then the
+// three subjects.
+std::array<KeyCell*, 2 * PairCount> KeyCells(RecordValue& value) {
+  std::array<KeyCell*, 2 * PairCount> cells{};
+  for (std::size_t i = 0; i < PairCount; ++i) {
+    cells[i] = &value.Pairs[i].Code;
+    cells[PairCount + i] = &value.Pairs[i].Subject;
+  }
+  return cells;
 }
 
 int KeyColumn(int field) { return KeyColumns[(field - Code1Field) % 3]; }
@@ -75,12 +81,7 @@ KeySet KeyFieldCharacters() {
 RecordValue ValueOf(const TranscriptRecord& record) {
   RecordValue value;
   value.Time = record.Time();
-  value.Code1 = record.Code1;
-  value.Subject1 = record.Subject1;
-  value.Code2 = record.Code2;
-  value.Code3 = record.Code3;
-  value.Subject2 = record.Subject2;
-  value.Subject3 = record.Subject3;
+  value.Pairs = record.Pairs;
   value.Observation = record.Observation;
   return value;
 }

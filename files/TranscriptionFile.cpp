@@ -92,11 +92,11 @@ bool ReadHeader(LineReader& reader, std::string_view signature, std::string_view
 
 void CutRecordLine(std::string_view line, RecordValue& value) {
   value.Time = Field(line, 0, TimeStampLength);
-  std::size_t at = TimeStampLength;
-  for (KeyCell* cell : {&value.Code1, &value.Code2, &value.Code3, &value.Subject1, &value.Subject2,
-                        &value.Subject3}) {
-    *cell = PadKey(Field(line, at, KeyLength));
-    at += KeyLength;
+  // The three codes, then the three subjects.
+  const std::size_t subjects = TimeStampLength + PairCount * KeyLength;
+  for (std::size_t i = 0; i < PairCount; ++i) {
+    value.Pairs[i].Code = PadKey(Field(line, TimeStampLength + i * KeyLength, KeyLength));
+    value.Pairs[i].Subject = PadKey(Field(line, subjects + i * KeyLength, KeyLength));
   }
   value.Observation.assign(Field(line, RecordFieldsLength, ObservationLimit));
 }
@@ -184,12 +184,15 @@ void WriteRecordLine(TextSink& out, const TranscriptRecord& record) {
   std::memset(line, ' ', RecordFieldsLength);
   std::string_view time = record.Time().View();
   std::memcpy(line, time.data(), time.size());
-  std::size_t at = TimeStampLength;
-  for (const KeyCell* cell : {&record.Code1, &record.Code2, &record.Code3, &record.Subject1, &record.Subject2,
-                              &record.Subject3}) {
-    std::memcpy(line + at, cell->data(), cell->size());
-    at += KeyLength;
+  // The three codes, then the three subjects.
+  const std::size_t subjects = TimeStampLength + PairCount * KeyLength;
+  for (std::size_t i = 0; i < PairCount; ++i) {
+    const KeyCell& code = record.Pairs[i].Code;
+    const KeyCell& subject = record.Pairs[i].Subject;
+    std::memcpy(line + TimeStampLength + i * KeyLength, code.data(), code.size());
+    std::memcpy(line + subjects + i * KeyLength, subject.data(), subject.size());
   }
+  std::size_t at = subjects + PairCount * KeyLength;
   std::size_t observation = std::min(record.Observation.size(), ObservationLimit);
   std::memcpy(line + at, record.Observation.data(), observation);
   at += observation;

@@ -7,7 +7,7 @@
 //   one line per code: Key then Description          ListEndLine
 //   one line per subject (groups too), the same      ListEndLine
 //   one line per record, in Transcript order:        ListEndLine
-//     Time (1-8), Code1 Code2 Code3 (9-20), Subject1 Subject2 Subject3 (21-32),
+//     Time (1-8), the codes of the three pairs (9-20), their subjects (21-32),
 //     Observation (33 onward)
 //   the ObservationClock as hhmmsscc
 //

@@ -20,19 +20,17 @@ struct TranscriptAccess {
   static std::uint32_t Visible(const TranscriptRecord* r) { return r ? r->VisibleCount : 0; }
 
   static TranscriptLoader::Staged Stage(const RecordValue& value) {
-    return {value.Time,          PadKey(value.Code1),    PadKey(value.Subject1), PadKey(value.Code2),
-            PadKey(value.Code3), PadKey(value.Subject2), PadKey(value.Subject3), ObservationText(value.Observation)};
+    TranscriptLoader::Staged staged{value.Time, {}, ObservationText(value.Observation)};
+    for (std::size_t i = 0; i < PairCount; ++i) {
+      staged.Pairs[i] = {PadKey(value.Pairs[i].Code), PadKey(value.Pairs[i].Subject)};
+    }
+    return staged;
   }
 
   static TranscriptRecord* Make(TranscriptList& list, TranscriptLoader::Staged&& staged) {
     TranscriptRecord* r = list.Records.Make();
     r->TimeValue = staged.Time;
-    r->Code1 = staged.Code1;
-    r->Subject1 = staged.Subject1;
-    r->Code2 = staged.Code2;
-    r->Code3 = staged.Code3;
-    r->Subject2 = staged.Subject2;
-    r->Subject3 = staged.Subject3;
+    r->Pairs = staged.Pairs;
     r->Observation = std::move(staged.Observation);
     return r;
   }
@@ -373,21 +371,26 @@ bool Fits(std::string_view cell, std::string_view key) { return key.empty() || c
 
 bool RecordMatches(const TranscriptRecord* record, std::string_view code, std::string_view subject) {
   if (record == nullptr) return false;
-  return (Fits(record->Code1, code) && Fits(record->Subject1, subject)) ||
-         (Fits(record->Code2, code) && Fits(record->Subject2, subject)) ||
-         (Fits(record->Code3, code) && Fits(record->Subject3, subject));
+  for (const CodeSubjectPair& pair : record->Pairs) {
+    if (Fits(pair.Code, code) && Fits(pair.Subject, subject)) return true;
+  }
+  return false;
 }
 
 bool CodeInUse(const TranscriptList& list, std::string_view code) {
   for (const TranscriptRecord* r = First(list); r; r = Next(r)) {
-    if (r->Code1 == code || r->Code2 == code || r->Code3 == code) return true;
+    for (const CodeSubjectPair& pair : r->Pairs) {
+      if (pair.Code == code) return true;
+    }
   }
   return false;
 }
 
 bool SubjectInUse(const TranscriptList& list, std::string_view subject) {
   for (const TranscriptRecord* r = First(list); r; r = Next(r)) {
-    if (r->Subject1 == subject || r->Subject2 == subject || r->Subject3 == subject) return true;
+    for (const CodeSubjectPair& pair : r->Pairs) {
+      if (pair.Subject == subject) return true;
+    }
   }
   return false;
 }
@@ -406,9 +409,7 @@ void RenameCode(Model& model, TranscriptList& list, std::string_view oldKey, std
   KeyCell padded = PadKey(newKey);
   bool changed = false;
   for (TranscriptRecord* r = First(list); r; r = Next(r)) {
-    changed |= Replace(r->Code1, oldKey, padded);
-    changed |= Replace(r->Code2, oldKey, padded);
-    changed |= Replace(r->Code3, oldKey, padded);
+    for (CodeSubjectPair& pair : r->Pairs) changed |= Replace(pair.Code, oldKey, padded);
   }
   if (changed) model.TranscriptionModified = true;
 }
@@ -417,9 +418,7 @@ void RenameSubject(Model& model, TranscriptList& list, std::string_view oldKey, 
   KeyCell padded = PadKey(newKey);
   bool changed = false;
   for (TranscriptRecord* r = First(list); r; r = Next(r)) {
-    changed |= Replace(r->Subject1, oldKey, padded);
-    changed |= Replace(r->Subject2, oldKey, padded);
-    changed |= Replace(r->Subject3, oldKey, padded);
+    for (CodeSubjectPair& pair : r->Pairs) changed |= Replace(pair.Subject, oldKey, padded);
   }
   if (changed) model.TranscriptionModified = true;
 }

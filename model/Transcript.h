@@ -1,6 +1,7 @@
 #pragma once
 // The Transcript: TranscriptRecords in ascending Time; a record inserted with
 // the Time of existing ones goes in front of all of them.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,15 +18,19 @@ namespace valdo {
 
 struct Model;
 
+// A record's codes and subjects go in pairs: the first pair is the one
+// every record must have, the other two are the optional interaction keys.
+struct CodeSubjectPair {
+  KeyCell Code;
+  KeyCell Subject;
+};
+constexpr std::size_t PairCount = 3;
+using CodeSubjectPairs = std::array<CodeSubjectPair, PairCount>;
+
 // What the editors and the readers hand to InsertRecord.
 struct RecordValue {
   TimeStamp Time = ZeroTimeStamp;
-  KeyCell Code1;
-  KeyCell Subject1;
-  KeyCell Code2;
-  KeyCell Code3;
-  KeyCell Subject2;
-  KeyCell Subject3;
+  CodeSubjectPairs Pairs;
   std::string Observation;
 };
 
@@ -36,12 +41,7 @@ struct RecordValue {
 class TranscriptRecord : public SequenceNode<TranscriptRecord> {
  public:
   const TimeStamp& Time() const { return TimeValue; }
-  KeyCell Code1;
-  KeyCell Subject1;
-  KeyCell Code2;
-  KeyCell Code3;
-  KeyCell Subject2;
-  KeyCell Subject3;
+  CodeSubjectPairs Pairs;
   ObservationText Observation;
   bool Hidden() const { return HiddenFlag; }
   bool IntervalEnd = false;
@@ -109,12 +109,7 @@ class TranscriptLoader {
   // A record as it will be stored: keys padded, observation cut.
   struct Staged {
     TimeStamp Time;
-    KeyCell Code1;
-    KeyCell Subject1;
-    KeyCell Code2;
-    KeyCell Code3;
-    KeyCell Subject2;
-    KeyCell Subject3;
+    CodeSubjectPairs Pairs;
     ObservationText Observation;
   };
 
@@ -156,14 +151,14 @@ std::size_t CountVisible(const TranscriptList& list);
 std::size_t VisiblePosition(const TranscriptRecord* record);
 TranscriptRecord* VisibleRecordAt(const TranscriptList& list, std::size_t position);
 
-// True when one of the three pairs (Code1, Subject1), (Code2, Subject2),
-// (Code3, Subject3) fits: code empty or equal, and subject empty or equal.
+// True when one of the three pairs fits: code empty or equal, and subject
+// empty or equal.
 // False for none. An empty key is a text of length 0 (four blanks are a key).
 bool RecordMatches(const TranscriptRecord* record, std::string_view code, std::string_view subject);
 
-// True when some record holds the key in Code1, Code2 or Code3.
+// True when some record holds the key as the code of one of its pairs.
 bool CodeInUse(const TranscriptList& list, std::string_view code);
-// True when some record holds the key in Subject1, Subject2 or Subject3.
+// True when some record holds the key as the subject of one of its pairs.
 bool SubjectInUse(const TranscriptList& list, std::string_view subject);
 
 // Every code cell (subject cell) equal to the old key becomes the new key

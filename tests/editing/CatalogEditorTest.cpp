@@ -137,7 +137,7 @@ TEST(CatalogEditor, ModifyRenamesTheKeyInEveryRecordAndNothingElse) {
   t.Subject("A   ");
   t.Record("00000100", "A", "A", "", "C", "A");
   TranscriptRecord* r = t.Record("00000200", "C", "A", "", "A");
-  r->Code3 = "A   ";
+  r->Pairs[2].Code = "A   ";
   t.M.TranscriptionModified = false;
 
   t.Enter();  // the first code in the picker
@@ -150,13 +150,13 @@ TEST(CatalogEditor, ModifyRenamesTheKeyInEveryRecordAndNothingElse) {
   EXPECT_EQ(First(t.M.Codes)->Description, "primero");
   const TranscriptRecord* first = First(t.M.Transcript);
   const TranscriptRecord* second = Next(first);
-  EXPECT_EQ(first->Code1, "B   ");
-  EXPECT_EQ(first->Code2, "C   ");
-  EXPECT_EQ(first->Subject1, "A   ");
-  EXPECT_EQ(first->Subject2, "A   ");
-  EXPECT_EQ(second->Code1, "C   ");
-  EXPECT_EQ(second->Code2, "B   ");
-  EXPECT_EQ(second->Code3, "B   ");
+  EXPECT_EQ(first->Pairs[0].Code, "B   ");
+  EXPECT_EQ(first->Pairs[1].Code, "C   ");
+  EXPECT_EQ(first->Pairs[0].Subject, "A   ");
+  EXPECT_EQ(first->Pairs[1].Subject, "A   ");
+  EXPECT_EQ(second->Pairs[0].Code, "C   ");
+  EXPECT_EQ(second->Pairs[1].Code, "B   ");
+  EXPECT_EQ(second->Pairs[2].Code, "B   ");
   EXPECT_TRUE(t.M.TranscriptionModified);
   EXPECT_EQ(t.At(3, 5, 5), "B   │");
   EXPECT_EQ(t.At(34, 5, 22), "00:00:01.00│B   │A   │");
@@ -168,7 +168,7 @@ TEST(CatalogEditor, ModifyRenamesASubjectInRecordsButNotInGroups) {
   t.Subject("S1  ");
   t.Subject("*G  ", "S1  ");
   TranscriptRecord* r = t.Record("00000100", "S1  ", "S1  ", "", "S1  ", "S1  ");
-  r->Subject3 = "S1  ";
+  r->Pairs[2].Subject = "S1  ";
   t.Enter();
   for (int i = 0; i < 4; ++i) t.Keyboard.TypeExtended(keys::Del);
   t.Text("T").Enter().Enter();
@@ -176,11 +176,11 @@ TEST(CatalogEditor, ModifyRenamesASubjectInRecordsButNotInGroups) {
   EXPECT_TRUE(t.Saw(23, 6, " Modificación de Sujetos "));
   EXPECT_EQ(Keys(t.M.Subjects), (Strings{"T   ", "*G  "}));
   EXPECT_EQ(Last(t.M.Subjects)->Description, "S1  ");
-  EXPECT_EQ(r->Subject1, "T   ");
-  EXPECT_EQ(r->Subject2, "T   ");
-  EXPECT_EQ(r->Subject3, "T   ");
-  EXPECT_EQ(r->Code1, "S1  ");
-  EXPECT_EQ(r->Code2, "S1  ");
+  EXPECT_EQ(r->Pairs[0].Subject, "T   ");
+  EXPECT_EQ(r->Pairs[1].Subject, "T   ");
+  EXPECT_EQ(r->Pairs[2].Subject, "T   ");
+  EXPECT_EQ(r->Pairs[0].Code, "S1  ");
+  EXPECT_EQ(r->Pairs[1].Code, "S1  ");
 }
 
 TEST(CatalogEditor, ModifyKeepingTheKeyPassesAndEscStillMarksModified) {

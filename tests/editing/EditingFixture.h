@@ -96,10 +96,10 @@ struct EditorApp {
                            const std::string& subject2 = "") {
     RecordValue value;
     value.Time = time;
-    value.Code1 = code1;
-    value.Subject1 = subject1;
-    value.Code2 = code2;
-    value.Subject2 = subject2;
+    value.Pairs[0].Code = code1;
+    value.Pairs[0].Subject = subject1;
+    value.Pairs[1].Code = code2;
+    value.Pairs[1].Subject = subject2;
     value.Observation = observation;
     return InsertRecord(M, M.Transcript, value, MemoryCheck::None);
   }

@@ -24,8 +24,9 @@ Snapshot Take(const Model& m) {
   for (const CatalogEntry* e = First(m.Subjects); e; e = Next(e))
     s.Subjects.push_back(e->Key().Str() + "|" + e->Description);
   for (const TranscriptRecord* r = First(m.Transcript); r; r = Next(r))
-    s.Records.push_back(r->Time().Str() + "|" + r->Code1.Str() + r->Code2.Str() + r->Code3.Str() + "|" +
-                        r->Subject1.Str() + r->Subject2.Str() + r->Subject3.Str() + "|" + r->Observation);
+    s.Records.push_back(r->Time().Str() + "|" + r->Pairs[0].Code.Str() + r->Pairs[1].Code.Str() +
+                        r->Pairs[2].Code.Str() + "|" + r->Pairs[0].Subject.Str() + r->Pairs[1].Subject.Str() +
+                        r->Pairs[2].Subject.Str() + "|" + r->Observation);
   return s;
 }
 
@@ -55,10 +56,10 @@ TEST(InteractionMatrix, CombinesCodesAndSubjectsByPosition) {
   ASSERT_EQ(CountRecords(t.M.Transcript), 6u);
   const TranscriptRecord* generated = RecordAt(t.M.Transcript, 1);
   EXPECT_EQ(generated->Time(), "00000200");
-  EXPECT_EQ(generated->Code1, codeKey);
-  EXPECT_EQ(generated->Subject1, subjectKey);
-  EXPECT_EQ(generated->Code2, "    ");
-  EXPECT_EQ(generated->Subject3, "    ");
+  EXPECT_EQ(generated->Pairs[0].Code, codeKey);
+  EXPECT_EQ(generated->Pairs[0].Subject, subjectKey);
+  EXPECT_EQ(generated->Pairs[1].Code, "    ");
+  EXPECT_EQ(generated->Pairs[2].Subject, "    ");
   EXPECT_EQ(generated->Observation, "mirada");
   EXPECT_EQ(Next(Next(generated)), source);
   EXPECT_TRUE(t.M.TranscriptionModified);
@@ -75,11 +76,11 @@ TEST(InteractionMatrix, AOneLetterSecondCodeCountsAndRepeatsShareEntries) {
   t.Subject("S1  ");
   t.Subject("S2  ");
   TranscriptRecord* r1 = t.Record("00000100", "A   ", "S1  ", "", "", "");
-  r1->Code3 = "B   ";
-  r1->Subject3 = "S2  ";
+  r1->Pairs[2].Code = "B   ";
+  r1->Pairs[2].Subject = "S2  ";
   TranscriptRecord* r2 = t.Record("00000200", "A   ", "S1  ", "", "", "");
-  r2->Code3 = "B   ";
-  r2->Subject3 = "S2  ";
+  r2->Pairs[2].Code = "B   ";
+  r2->Pairs[2].Subject = "S2  ";
   BuildInteractionMatrix(t.M, NoRefusal);
   EXPECT_EQ(CountEntries(t.M.Codes), 3u);
   EXPECT_EQ(Last(t.M.Codes)->Key(), "+1\0002"s);
@@ -114,12 +115,12 @@ TEST(InteractionMatrix, BuiltTwiceEqualsBuiltOnceAndRemovalRestores) {
     for (int i = 0; i < 60; ++i) {
       RecordValue v;
       v.Time = "000000" + std::to_string(10 + random() % 20);
-      v.Code1 = key('C', codes);
-      v.Code2 = key('C', codes);
-      v.Code3 = key('C', codes);
-      v.Subject1 = key('S', subjects);
-      v.Subject2 = key('S', subjects);
-      v.Subject3 = key('S', subjects);
+      v.Pairs[0].Code = key('C', codes);
+      v.Pairs[1].Code = key('C', codes);
+      v.Pairs[2].Code = key('C', codes);
+      v.Pairs[0].Subject = key('S', subjects);
+      v.Pairs[1].Subject = key('S', subjects);
+      v.Pairs[2].Subject = key('S', subjects);
       v.Observation = std::to_string(i);
       InsertRecord(m, m.Transcript, v, MemoryCheck::None);
     }
@@ -149,8 +150,9 @@ PlainModel PlainOf(const Model& m) {
   for (const CatalogEntry* e = First(m.Subjects); e; e = Next(e))
     p.Subjects.emplace_back(e->Key().Str(), e->Description);
   for (const TranscriptRecord* r = First(m.Transcript); r; r = Next(r))
-    p.Records.push_back({r->Time().Str(), r->Code1.Str(), r->Code2.Str(), r->Code3.Str(), r->Subject1.Str(),
-                         r->Subject2.Str(), r->Subject3.Str(), std::string(r->Observation)});
+    p.Records.push_back({r->Time().Str(), r->Pairs[0].Code.Str(), r->Pairs[1].Code.Str(), r->Pairs[2].Code.Str(),
+                         r->Pairs[0].Subject.Str(), r->Pairs[1].Subject.Str(), r->Pairs[2].Subject.Str(),
+                         std::string(r->Observation)});
   return p;
 }
 
@@ -229,12 +231,12 @@ TEST(InteractionMatrix, SameAsTheLiteralStepsOnRandomStudies) {
     for (int i = 0; i < 50; ++i) {
       RecordValue v;
       v.Time = "000000" + std::to_string(10 + random() % 8);
-      v.Code1 = key('C', codes);
-      v.Code2 = key('C', codes);
-      v.Code3 = key('C', codes);
-      v.Subject1 = key('S', subjects);
-      v.Subject2 = key('S', subjects);
-      v.Subject3 = key('S', subjects);
+      v.Pairs[0].Code = key('C', codes);
+      v.Pairs[1].Code = key('C', codes);
+      v.Pairs[2].Code = key('C', codes);
+      v.Pairs[0].Subject = key('S', subjects);
+      v.Pairs[1].Subject = key('S', subjects);
+      v.Pairs[2].Subject = key('S', subjects);
       v.Observation = std::to_string(i);
       InsertRecord(m, m.Transcript, v, MemoryCheck::None);
     }
@@ -252,7 +254,7 @@ TEST(InteractionMatrix, DeleteRemovesEveryGeneratedKeyAndRefreshesThePanels) {
   t.Subject("S1  ");
   t.Subject("+1", "generado");
   t.Record("00000100", "A   ", "S1  ", "queda");
-  t.Record("00000100", "A   ", "S1  ", "se va")->Subject3 = "+1  ";
+  t.Record("00000100", "A   ", "S1  ", "se va")->Pairs[2].Subject = "+1  ";
   t.Record("00000200", "+12 ", "S1  ", "se va");
   PutText(t.App, 3, 5, "basura", 7, 0);
   t.M.TranscriptionModified = false;

@@ -241,7 +241,7 @@ TEST(PickerWalk, TranscriptPickerOverVisibleRecords) {
       const std::string time = r->Time().Str();
       const std::string shown = time.substr(0, 2) + ":" + time.substr(2, 2) + ":" + time.substr(4, 2) + "." +
                                 time.substr(6, 2);
-      const std::string row = shown + "│" + r->Code1.Str() + "│" + r->Subject1.Str() + "│" +
+      const std::string row = shown + "│" + r->Pairs[0].Code.Str() + "│" + r->Pairs[0].Subject.Str() + "│" +
                               r->Observation.Str().substr(0, 24);
       items.push_back({row, row, shown});
     }

@@ -28,8 +28,8 @@ std::ostream& operator<<(std::ostream& out, const Stored& s) {
 }
 
 Stored Of(const TranscriptRecord& r) {
-  return {r.Time().Str(), r.Code1.Str(),    r.Code2.Str(),    r.Code3.Str(),
-          r.Subject1.Str(), r.Subject2.Str(), r.Subject3.Str(), r.Observation};
+  return {r.Time().Str(),           r.Pairs[0].Code.Str(),    r.Pairs[1].Code.Str(),    r.Pairs[2].Code.Str(),
+          r.Pairs[0].Subject.Str(), r.Pairs[1].Subject.Str(), r.Pairs[2].Subject.Str(), r.Observation};
 }
 
 TEST(RecordEditor, TimeFieldsPadAndHoldMinutesOfSixtyOrMore) {
@@ -149,8 +149,8 @@ TEST(RecordEditor, UpAndEscGoBackToTheRightField) {
   t.Text("S1  ").Enter().Text("S1  ").Enter().Esc();  // Esc in Subject3: Subject2
   t.Retype("S2  ").Enter().Up().Up();            // Up in Subject3, Up in Subject2
   t.Esc();                                       // Esc in Subject1: Code1
-  t.Enter().Enter().Enter();                     // Code1..Code3 checked again
-  t.Enter().Enter().Text("S2  ").Enter();        // Subject1..Subject3
+  t.Enter().Enter().Enter();                     // Code1..Pairs[2].Code checked again
+  t.Enter().Enter().Text("S2  ").Enter();        // Subject1..Pairs[2].Subject
   t.Text("obs").Esc();                           // Esc in the observation: Subject1
   t.Enter().Enter().Enter();
   t.Up().Enter().Enter().Enter().Text("x").Enter();  // Up in the observation: Subject1
@@ -197,8 +197,8 @@ TEST(RecordEditor, TabPicksFromTheTypedKeyOrTheHead) {
   EXPECT_TRUE(t.Saw(40, 6, " Actual Sujeto :S2  "));
   EXPECT_TRUE(t.Saw(3, 20, "S2  │"));  // the subjects picker starts at S2
   ASSERT_EQ(CountRecords(t.M.Transcript), 1u);
-  EXPECT_EQ(First(t.M.Transcript)->Code1, "AB  ");
-  EXPECT_EQ(First(t.M.Transcript)->Subject1, "*G  ");
+  EXPECT_EQ(First(t.M.Transcript)->Pairs[0].Code, "AB  ");
+  EXPECT_EQ(First(t.M.Transcript)->Pairs[0].Subject, "*G  ");
   EXPECT_TRUE(t.ScriptDone());
 }
 
@@ -273,7 +273,7 @@ TEST(RecordEditor, RefusalsAndQuestions) {
     EditorApp t;
     Catalogues(t);
     TranscriptRecord* generated = t.Record("00000100", "A   ", "S1  ");
-    generated->Subject3 = "+1";
+    generated->Pairs[2].Subject = "+1";
     t.M.TranscriptionModified = false;
     t.Enter().Key('x');
     ModifyRecord(t.App);

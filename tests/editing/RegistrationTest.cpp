@@ -34,7 +34,7 @@ TEST(EditingRegistration, SubMenuItemsRunTheirCommands) {
 
   EXPECT_TRUE(RunSubMenuAction(t.App, SubMenu::Statistics, 10));
   EXPECT_EQ(CountRecords(t.M.Transcript), 1u);  // one code only: no matrix record
-  First(t.M.Transcript)->Code2 = "A   ";
+  First(t.M.Transcript)->Pairs[1].Code = "A   ";
   EXPECT_TRUE(RunSubMenuAction(t.App, SubMenu::Statistics, 10));
   EXPECT_EQ(CountRecords(t.M.Transcript), 2u);
   EXPECT_TRUE(RunSubMenuAction(t.App, SubMenu::Statistics, 11));

@@ -30,7 +30,8 @@ TEST(Examples, StudiesOpenAndSaveBackUnchanged) {
       group = true;
       EXPECT_EQ(ValidateGroup(model.Subjects, e->Description), 0) << name << " " << e->Key().Str();
     }
-    for (const TranscriptRecord* r = First(model.Transcript); r; r = Next(r)) pairs |= !IsNoKey(r->Code2.View());
+    for (const TranscriptRecord* r = First(model.Transcript); r; r = Next(r))
+      pairs |= !IsNoKey(r->Pairs[1].Code.View());
     EXPECT_TRUE(group) << name;
     EXPECT_TRUE(pairs) << name;
     std::string written;

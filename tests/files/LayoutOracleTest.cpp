@@ -188,8 +188,9 @@ Study StudyOf(const Model& m) {
     for (auto* e = First(*from); e; e = Next(e)) to->push_back({e->Key().Str(), e->Description});
   }
   for (auto* r = First(m.Transcript); r; r = Next(r)) {
-    s.Records.push_back({r->Time().Str(), r->Code1.Str(), r->Subject1.Str(), r->Code2.Str(), r->Code3.Str(),
-                         r->Subject2.Str(), r->Subject3.Str(), r->Observation.Str()});
+    s.Records.push_back({r->Time().Str(), r->Pairs[0].Code.Str(), r->Pairs[0].Subject.Str(), r->Pairs[1].Code.Str(),
+                         r->Pairs[2].Code.Str(), r->Pairs[1].Subject.Str(), r->Pairs[2].Subject.Str(),
+                         r->Observation.Str()});
   }
   s.Clock = {m.ObservationClock.Hours, m.ObservationClock.Minutes, m.ObservationClock.Seconds,
              m.ObservationClock.Hundredths};
@@ -326,16 +327,17 @@ TEST(TranscriptionLayoutOracle, WriterMatchesTheLiteralLayoutOnRandomStudies) {
       std::string time = make.Time();
       time.resize(8, '0');
       value.Time = time;
-      value.Code1 = make.Key();
-      value.Subject1 = make.Key();
-      value.Code2 = make.Chance(50) ? make.Key() : "";
-      value.Code3 = make.Chance(30) ? make.Key() : "";
-      value.Subject2 = make.Chance(50) ? make.Key() : "";
-      value.Subject3 = make.Chance(30) ? make.Key() : "";
+      value.Pairs[0].Code = make.Key();
+      value.Pairs[0].Subject = make.Key();
+      value.Pairs[1].Code = make.Chance(50) ? make.Key() : "";
+      value.Pairs[2].Code = make.Chance(30) ? make.Key() : "";
+      value.Pairs[1].Subject = make.Chance(50) ? make.Key() : "";
+      value.Pairs[2].Subject = make.Chance(30) ? make.Key() : "";
       value.Observation = make.Short(260);
       InsertRecord(model, model.Transcript, value, MemoryCheck::None);
-      InsertLiterally(study.Records, {time, Pad(value.Code1.Str()), Pad(value.Subject1.Str()), Pad(value.Code2.Str()),
-                                      Pad(value.Code3.Str()), Pad(value.Subject2.Str()), Pad(value.Subject3.Str()),
+      InsertLiterally(study.Records, {time, Pad(value.Pairs[0].Code.Str()), Pad(value.Pairs[0].Subject.Str()),
+                                      Pad(value.Pairs[1].Code.Str()), Pad(value.Pairs[2].Code.Str()),
+                                      Pad(value.Pairs[1].Subject.Str()), Pad(value.Pairs[2].Subject.Str()),
                                       value.Observation.substr(0, 231)});
     }
     study.Clock = {int(make.Below(100)), int(make.Below(60)), int(make.Below(60)), int(make.Below(100))};

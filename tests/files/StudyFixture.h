@@ -38,12 +38,12 @@ class StudyTest : public ::testing::Test {
     AppendEntry(model, model.Subjects, "ANA ", "Ana", MemoryCheck::None);
     RecordValue value;
     value.Time = "00000150";
-    value.Code1 = firstCode;
-    value.Subject1 = "ANA ";
+    value.Pairs[0].Code = firstCode;
+    value.Pairs[0].Subject = "ANA ";
     value.Observation = "hola";
     InsertRecord(model, model.Transcript, value, MemoryCheck::None);
     value.Time = "00001000";
-    value.Code1 = "JUG ";
+    value.Pairs[0].Code = "JUG ";
     value.Observation = "corre";
     InsertRecord(model, model.Transcript, value, MemoryCheck::None);
     model.ObservationClock = ClockTime{0, 0, 12, 0};

@@ -40,8 +40,8 @@ RecordValue Record(std::string_view time, std::string_view code1, std::string_vi
                    std::string_view observation = "") {
   RecordValue value;
   value.Time = time;
-  value.Code1 = code1;
-  value.Subject1 = subject1;
+  value.Pairs[0].Code = code1;
+  value.Pairs[0].Subject = subject1;
   value.Observation = observation;
   return value;
 }
@@ -84,8 +84,8 @@ TEST(TranscriptionFormat, LinesKeepTheirFieldPositions) {
   AppendEntry(model, model.Subjects, "*G  ", "S1   S2  ", MemoryCheck::None);
   InsertRecord(model, model.Transcript, Record("00010203", "A", "S1", "hola"), MemoryCheck::None);
   RecordValue three = Record("00010204", "A", "S1");
-  three.Code2 = "B";
-  three.Subject3 = "S3";
+  three.Pairs[1].Code = "B";
+  three.Pairs[2].Subject = "S3";
   InsertRecord(model, model.Transcript, three, MemoryCheck::None);
   model.ObservationClock = {1, 2, 3, 4};
   EXPECT_EQ(Text(model), Header + Lines({"AB  Saluda", "#{Fin Lista}#", "S1  Nino", "*G  S1   S2  ", "#{Fin Lista}#",

@@ -14,8 +14,8 @@ RecordValue Value(const char* time, const char* observation = "", const char* co
                   const char* subject1 = "S1") {
   RecordValue v;
   v.Time = time;
-  v.Code1 = code1;
-  v.Subject1 = subject1;
+  v.Pairs[0].Code = code1;
+  v.Pairs[0].Subject = subject1;
   v.Observation = observation;
   return v;
 }
@@ -58,12 +58,12 @@ TEST(Transcript, InsertPadsKeysCutsObservationAndClearsWorkFields) {
   RecordValue v = Value("00010203", "", "A", "S1");
   v.Observation = std::string(300, 'o');
   TranscriptRecord* r = InsertRecord(m, m.Transcript, v, MemoryCheck::None);
-  EXPECT_EQ(r->Code1, "A   ");
-  EXPECT_EQ(r->Subject1, "S1  ");
-  EXPECT_EQ(r->Code2, "    ");
-  EXPECT_EQ(r->Code3, "    ");
-  EXPECT_EQ(r->Subject2, "    ");
-  EXPECT_EQ(r->Subject3, "    ");
+  EXPECT_EQ(r->Pairs[0].Code, "A   ");
+  EXPECT_EQ(r->Pairs[0].Subject, "S1  ");
+  EXPECT_EQ(r->Pairs[1].Code, "    ");
+  EXPECT_EQ(r->Pairs[2].Code, "    ");
+  EXPECT_EQ(r->Pairs[1].Subject, "    ");
+  EXPECT_EQ(r->Pairs[2].Subject, "    ");
   EXPECT_EQ(r->Observation.size(), 231u);
   EXPECT_FALSE(r->Hidden());
   EXPECT_FALSE(r->IntervalEnd);
@@ -89,12 +89,12 @@ TEST(Transcript, DeleteRecordRelinksAndMarks) {
 TEST(Transcript, RecordMatchesReadsPairsTogether) {
   Model m;
   RecordValue split = Value("00000100", "", "A", "S2");
-  split.Code2 = "B";
-  split.Subject2 = "S1";
+  split.Pairs[1].Code = "B";
+  split.Pairs[1].Subject = "S1";
   TranscriptRecord* r = InsertRecord(m, m.Transcript, split, MemoryCheck::None);
   RecordValue third = split;
-  third.Code3 = "A";
-  third.Subject3 = "S1";
+  third.Pairs[2].Code = "A";
+  third.Pairs[2].Subject = "S1";
   TranscriptRecord* t = InsertRecord(m, m.Transcript, third, MemoryCheck::None);
   struct Case {
     const char* Code;
@@ -121,8 +121,8 @@ TEST(Transcript, RecordMatchesReadsPairsTogether) {
 TEST(Transcript, InUseAndRename) {
   Model m;
   RecordValue v = Value("00000100", "", "A", "S1");
-  v.Code3 = "B";
-  v.Subject2 = "S2";
+  v.Pairs[2].Code = "B";
+  v.Pairs[1].Subject = "S2";
   TranscriptRecord* r = InsertRecord(m, m.Transcript, v, MemoryCheck::None);
   EXPECT_TRUE(CodeInUse(m.Transcript, "B   "));
   EXPECT_FALSE(CodeInUse(m.Transcript, "B"));
@@ -133,13 +133,13 @@ TEST(Transcript, InUseAndRename) {
   RenameCode(m, m.Transcript, "Z   ", "Y");
   EXPECT_FALSE(m.TranscriptionModified);
   RenameCode(m, m.Transcript, "B   ", "C");
-  EXPECT_EQ(r->Code3, "C   ");
-  EXPECT_EQ(r->Code1, "A   ");
+  EXPECT_EQ(r->Pairs[2].Code, "C   ");
+  EXPECT_EQ(r->Pairs[0].Code, "A   ");
   EXPECT_TRUE(m.TranscriptionModified);
   RenameSubject(m, m.Transcript, "S1  ", "T");
-  EXPECT_EQ(r->Subject1, "T   ");
-  EXPECT_EQ(r->Subject2, "S2  ");
-  EXPECT_EQ(r->Code1, "A   ");
+  EXPECT_EQ(r->Pairs[0].Subject, "T   ");
+  EXPECT_EQ(r->Pairs[1].Subject, "S2  ");
+  EXPECT_EQ(r->Pairs[0].Code, "A   ");
 }
 
 TEST(Transcript, VisibilityWalks) {
