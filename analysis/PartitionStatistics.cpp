@@ -9,7 +9,10 @@ namespace valdo {
 
 bool NamesSubject(const TranscriptRecord& record, std::string_view key) {
   if (key.empty()) return true;
-  return record.Subject1 == key || record.Subject2 == key || record.Subject3 == key;
+  for (const CodeSubjectPair& pair : record.Pairs) {
+    if (pair.Subject == key) return true;
+  }
+  return false;
 }
 
 SubjectTotals ComputeSubjectTotals(const TranscriptList& transcript, std::string_view key) {

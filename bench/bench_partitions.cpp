@@ -55,9 +55,9 @@ Model Study(std::size_t records, std::size_t partitions, int subjects) {
     RecordValue v;
     v.Time = ComposeTimeStamp(static_cast<int>(i / 360000 % 100), static_cast<int>(i / 6000 % 60),
                               static_cast<int>(i / 100 % 60), static_cast<int>(i % 100));
-    v.Code1 = "C1";
-    v.Subject1 = PadKey("S" + std::to_string(words.Engine() % subjects));
-    if (words.Engine() % 4 == 0) v.Subject2 = PadKey("S" + std::to_string(words.Engine() % subjects));
+    v.Pairs[0].Code = "C1";
+    v.Pairs[0].Subject = PadKey("S" + std::to_string(words.Engine() % subjects));
+    if (words.Engine() % 4 == 0) v.Pairs[1].Subject = PadKey("S" + std::to_string(words.Engine() % subjects));
     v.Observation = words.Observation(20 + words.Engine() % 60);
     loader.Add(v);
   }

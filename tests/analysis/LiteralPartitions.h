@@ -38,7 +38,8 @@ inline std::int32_t LiteralCountOccurrences(const std::string& part, const std::
 inline std::vector<const TranscriptRecord*> LiteralSubjectRecords(const TranscriptList& transcript, const std::string& key) {
   std::vector<const TranscriptRecord*> records;
   for (const TranscriptRecord* r = First(transcript); r; r = Next(r))
-    if (key.empty() || r->Subject1 == key || r->Subject2 == key || r->Subject3 == key) records.push_back(r);
+    if (key.empty() || r->Pairs[0].Subject == key || r->Pairs[1].Subject == key || r->Pairs[2].Subject == key)
+      records.push_back(r);
   return records;
 }
 

@@ -40,9 +40,9 @@ struct RandomStudy {
     for (int i = 0; i < records; ++i) {
       RecordValue value;
       value.Time = std::to_string(10000000 + Below(500));
-      value.Subject1 = Key();
-      value.Subject2 = Key();
-      value.Subject3 = Key();
+      value.Pairs[0].Subject = Key();
+      value.Pairs[1].Subject = Key();
+      value.Pairs[2].Subject = Key();
       value.Observation = Text(Below(4) == 0 ? 231 : 24);
       InsertRecord(m, m.Transcript, value, MemoryCheck::None);
     }

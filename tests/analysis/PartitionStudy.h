@@ -19,10 +19,10 @@ inline void AddRecords(Model& model, const std::vector<StudyRecord>& records) {
   for (const StudyRecord& r : records) {
     RecordValue value;
     value.Time = r.Time;
-    value.Code1 = "C1";
-    value.Subject1 = PadKey(r.Subject1);
-    value.Subject2 = PadKey(r.Subject2);
-    value.Subject3 = PadKey(r.Subject3);
+    value.Pairs[0].Code = "C1";
+    value.Pairs[0].Subject = PadKey(r.Subject1);
+    value.Pairs[1].Subject = PadKey(r.Subject2);
+    value.Pairs[2].Subject = PadKey(r.Subject3);
     value.Observation = Cp437FromUtf8(r.Observation);
     InsertRecord(model, model.Transcript, value, MemoryCheck::None);
   }
