@@ -11,15 +11,6 @@ namespace {
 
 bool IsFourBlankKey(std::string_view key) { return key == FourBlankKey; }
 
-struct CodeSubjectPair {
-  const KeyCell& Code;
-  const KeyCell& Subject;
-};
-constexpr std::size_t PairCount = 3;
-std::array<CodeSubjectPair, 3> PairsOf(const TranscriptRecord& r) {
-  return {{{r.Code1, r.Subject1}, {r.Code2, r.Subject2}, {r.Code3, r.Subject3}}};
-}
-
 // Percentage of n in total; 0 for a total of 0.
 double Share(double n, double total) { return total != 0 ? n * 100 / total : 0; }
 
@@ -51,7 +42,7 @@ PairCounts::PairCounts(const TranscriptList& transcript) {
   for (const TranscriptRecord* record = First(transcript); record; record = Next(record)) {
     ++Records;
     for (std::size_t p = 0; p < PairCount; ++p) {
-      const CodeSubjectPair pair = PairsOf(*record)[p];
+      const CodeSubjectPair& pair = record->Pairs[p];
       const std::uint64_t codeKey = Pack(pair.Code);
       const std::uint64_t subjectKey = Pack(pair.Subject);
       if (codeKey == lastCode[p] && subjectKey == lastSubject[p]) {
@@ -107,7 +98,7 @@ std::uint32_t CountPairs(const TranscriptList& transcript, std::string_view code
   if (code.empty() && subject.empty()) return static_cast<std::uint32_t>(CountRecords(transcript));
   std::uint32_t count = 0;
   for (const TranscriptRecord* record = First(transcript); record; record = Next(record)) {
-    for (const CodeSubjectPair& pair : PairsOf(*record)) {
+    for (const CodeSubjectPair& pair : record->Pairs) {
       if ((code.empty() || pair.Code == code) && (subject.empty() || pair.Subject == subject)) ++count;
     }
   }

@@ -40,10 +40,13 @@ ReportDocument TranscriptionSheetReport(const TranscriptList& transcript) {
     std::string_view rest = record->Observation.View();
     line.assign(DisplayForm(record->Time().View()));
     line.append("  ");
-    for (const KeyCell* key : {&record->Code1, &record->Code2, &record->Code3, &record->Subject1,
-                               &record->Subject2, &record->Subject3}) {
-      line.append(key->View());
-      if (key != &record->Subject3) line.push_back(' ');
+    for (const CodeSubjectPair& pair : record->Pairs) {
+      line.append(pair.Code.View());
+      line.push_back(' ');
+    }
+    for (std::size_t i = 0; i < PairCount; ++i) {
+      line.append(record->Pairs[i].Subject.View());
+      if (i + 1 < PairCount) line.push_back(' ');
     }
     std::size_t k = FindWrapPoint(rest, SheetFirstWidth);
     line.append(rest.substr(0, k));

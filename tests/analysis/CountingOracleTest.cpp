@@ -45,9 +45,9 @@ void Build(Model& m, std::mt19937& rng, std::vector<std::string>& filters) {
     RecordValue v;
     v.Time = TimeStamp(std::to_string(10000000 + rng() % 20));
     // Few distinct keys so that ties and repeated pairs are frequent.
-    v.Code1 = pick(codePool), v.Subject1 = pick(subjectPool);
-    v.Code2 = pick(codePool), v.Subject2 = pick(subjectPool);
-    v.Code3 = pick(codePool), v.Subject3 = pick(subjectPool);
+    v.Pairs[0].Code = pick(codePool), v.Pairs[0].Subject = pick(subjectPool);
+    v.Pairs[1].Code = pick(codePool), v.Pairs[1].Subject = pick(subjectPool);
+    v.Pairs[2].Code = pick(codePool), v.Pairs[2].Subject = pick(subjectPool);
     InsertRecord(m, m.Transcript, v, MemoryCheck::None);
   }
   filters = codePool;

@@ -21,7 +21,13 @@ inline std::uint32_t LiteralCountPairs(const Model& m, std::string_view c, std::
   std::uint32_t count = 0;
   for (const TranscriptRecord* r = First(m.Transcript); r; r = Next(r)) {
     for (int p = 0; p < 3; ++p) {
-      if ((c.empty() || (p == 0 ? r->Code1 : p == 1 ? r->Code2 : r->Code3) == c) && (s.empty() || (p == 0 ? r->Subject1 : p == 1 ? r->Subject2 : r->Subject3) == s)) count = count + 1;
+      if ((c.empty() || (p == 0   ? r->Pairs[0].Code
+                         : p == 1 ? r->Pairs[1].Code
+                                  : r->Pairs[2].Code) == c) &&
+          (s.empty() || (p == 0   ? r->Pairs[0].Subject
+                         : p == 1 ? r->Pairs[1].Subject
+                                  : r->Pairs[2].Subject) == s))
+        count = count + 1;
     }
   }
   return count;
@@ -108,9 +114,9 @@ inline void LiteralCodeStatistics(Model& m) {
     LiteralClear(m.Subjects);
     for (const TranscriptRecord* r = First(m.Transcript); r; r = Next(r)) {
       for (int p = 0; p < 3; ++p) {
-        if ((p == 0 ? r->Code1 : p == 1 ? r->Code2 : r->Code3) != e->Key()) continue;
+        if ((p == 0 ? r->Pairs[0].Code : p == 1 ? r->Pairs[1].Code : r->Pairs[2].Code) != e->Key()) continue;
         for (CatalogEntry* s = First(m.Subjects); s; s = Next(s)) {
-          if (s->Key() == (p == 0 ? r->Subject1 : p == 1 ? r->Subject2 : r->Subject3)) {
+          if (s->Key() == (p == 0 ? r->Pairs[0].Subject : p == 1 ? r->Pairs[1].Subject : r->Pairs[2].Subject)) {
             s->Stat1 = s->Stat1 + 1;
             break;
           }

@@ -30,9 +30,9 @@ inline void AddSubjects(Model& m, std::initializer_list<Entry> entries) {
 inline void AddRecord(Model& m, const Pairs& p, std::string_view time = "00000000") {
   RecordValue value;
   value.Time = TimeStamp(time);
-  value.Code1 = p.Code1, value.Subject1 = p.Subject1;
-  value.Code2 = p.Code2, value.Subject2 = p.Subject2;
-  value.Code3 = p.Code3, value.Subject3 = p.Subject3;
+  value.Pairs[0].Code = p.Code1, value.Pairs[0].Subject = p.Subject1;
+  value.Pairs[1].Code = p.Code2, value.Pairs[1].Subject = p.Subject2;
+  value.Pairs[2].Code = p.Code3, value.Pairs[2].Subject = p.Subject3;
   InsertRecord(m, m.Transcript, value, MemoryCheck::None);
 }
 

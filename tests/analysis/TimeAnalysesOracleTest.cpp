@@ -186,15 +186,15 @@ TEST_P(TimeOracle, PassesAndTableEqualTheLiteralSteps) {
       char time[9];
       std::snprintf(time, sizeof time, "0000%02d%02d", rnd.Below(40), rnd.Below(3) * 25);
       v.Time = time;
-      v.Code1 = rnd.Pick(Codes);
-      v.Subject1 = rnd.Pick(Subjects);
+      v.Pairs[0].Code = rnd.Pick(Codes);
+      v.Pairs[0].Subject = rnd.Pick(Subjects);
       if (rnd.Below(3) == 0) {
-        v.Code2 = rnd.Pick(Codes);
-        v.Subject2 = rnd.Pick(Subjects);
+        v.Pairs[1].Code = rnd.Pick(Codes);
+        v.Pairs[1].Subject = rnd.Pick(Subjects);
       }
       if (rnd.Below(5) == 0) {
-        v.Code3 = rnd.Pick(Codes);
-        v.Subject3 = rnd.Pick(Subjects);
+        v.Pairs[2].Code = rnd.Pick(Codes);
+        v.Pairs[2].Subject = rnd.Pick(Subjects);
       }
       InsertRecord(m, m.Transcript, v, MemoryCheck::None);
     }
@@ -205,8 +205,8 @@ TEST_P(TimeOracle, PassesAndTableEqualTheLiteralSteps) {
       SetHidden(*r, hidden);
       r->IntervalEnd = rnd.Below(2) == 0;
       s.Records.push_back({r->Time().Str(),
-                           {r->Code1.Str(), r->Code2.Str(), r->Code3.Str()},
-                           {r->Subject1.Str(), r->Subject2.Str(), r->Subject3.Str()},
+                           {r->Pairs[0].Code.Str(), r->Pairs[1].Code.Str(), r->Pairs[2].Code.Str()},
+                           {r->Pairs[0].Subject.Str(), r->Pairs[1].Subject.Str(), r->Pairs[2].Subject.Str()},
                            hidden,
                            r->IntervalEnd});
     }

@@ -179,7 +179,7 @@ TEST(PatternSearch, ListsThreeRecordsOfContextOnEachSide) {
     EXPECT_EQ(r.Mean, 0.0);
     EXPECT_EQ(r.Title, "Búsqueda de patrones"_cp);
     for (std::size_t i = 0; i < r.Listed.size(); ++i) {
-      const bool occurrence = r.Listed[i].Record->Code1 == "P   ";
+      const bool occurrence = r.Listed[i].Record->Pairs[0].Code == "P   ";
       EXPECT_EQ(r.Listed[i].IntervalEnd, occurrence);
       EXPECT_EQ(RowFigures(r, i).Matches, occurrence);
       EXPECT_EQ(RowFigures(r, i).ShowsDifference, i > 0);

@@ -20,12 +20,12 @@ inline void AddEvents(Model& model, const std::vector<TimeEvent>& events) {
   for (const TimeEvent& e : events) {
     RecordValue value;
     value.Time = e.Time;
-    value.Code1 = e.Code1;
-    value.Subject1 = e.Subject1;
-    value.Code2 = e.Code2;
-    value.Subject2 = e.Subject2;
-    value.Code3 = e.Code3;
-    value.Subject3 = e.Subject3;
+    value.Pairs[0].Code = e.Code1;
+    value.Pairs[0].Subject = e.Subject1;
+    value.Pairs[1].Code = e.Code2;
+    value.Pairs[1].Subject = e.Subject2;
+    value.Pairs[2].Code = e.Code3;
+    value.Pairs[2].Subject = e.Subject3;
     InsertRecord(model, model.Transcript, value, MemoryCheck::None);
   }
 }

@@ -14,8 +14,8 @@ inline void AddRecord(Model& model, const std::string& time, const std::string& 
                       const std::string& observation, bool hidden = false) {
   RecordValue value;
   value.Time = time;
-  value.Code1 = code1;
-  value.Subject1 = subject1;
+  value.Pairs[0].Code = code1;
+  value.Pairs[0].Subject = subject1;
   value.Observation = observation;
   TranscriptRecord* record = InsertRecord(model, model.Transcript, value, MemoryCheck::None);
   if (hidden) SetHidden(*record, true);
