@@ -46,18 +46,25 @@ struct Words {
   }
 };
 
+// Built with snprintf: GCC 12 warns falsely on "S" + std::to_string(...).
+std::string Numbered(char first, unsigned number) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%c%u", first, number);
+  return text;
+}
+
 Model Study(std::size_t records, std::size_t partitions, int subjects) {
   Model m;
   Words words;
-  for (int s = 0; s < subjects; ++s) AppendEntry(m, m.Subjects, PadKey("S" + std::to_string(s)), "", MemoryCheck::None);
+  for (int s = 0; s < subjects; ++s) AppendEntry(m, m.Subjects, PadKey(Numbered('S', s)), "", MemoryCheck::None);
   TranscriptLoader loader(m, m.Transcript);
   for (std::size_t i = 0; i < records; ++i) {
     RecordValue v;
     v.Time = ComposeTimeStamp(static_cast<int>(i / 360000 % 100), static_cast<int>(i / 6000 % 60),
                               static_cast<int>(i / 100 % 60), static_cast<int>(i % 100));
     v.Pairs[0].Code = "C1";
-    v.Pairs[0].Subject = PadKey("S" + std::to_string(words.Engine() % subjects));
-    if (words.Engine() % 4 == 0) v.Pairs[1].Subject = PadKey("S" + std::to_string(words.Engine() % subjects));
+    v.Pairs[0].Subject = PadKey(Numbered('S', words.Engine() % subjects));
+    if (words.Engine() % 4 == 0) v.Pairs[1].Subject = PadKey(Numbered('S', words.Engine() % subjects));
     v.Observation = words.Observation(20 + words.Engine() % 60);
     loader.Add(v);
   }
@@ -65,7 +72,7 @@ Model Study(std::size_t records, std::size_t partitions, int subjects) {
   for (std::size_t i = 0; i < partitions; ++i) {
     std::string text = i % 3 == 0 ? words.Syllable() : words.Word();
     if (i % 5 == 0) text += words.Syllable();
-    InsertPartition(m, m.Partitions, text, "L" + std::to_string(i % 40), MemoryCheck::None);
+    InsertPartition(m, m.Partitions, text, Numbered('L', i % 40), MemoryCheck::None);
   }
   return m;
 }
