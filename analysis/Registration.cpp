@@ -3,6 +3,7 @@
 #include "analysis/windows/ObservationGrouping.h"
 #include "analysis/windows/PartitionEditor.h"
 #include "analysis/windows/PartitionWindows.h"
+#include "analysis/windows/TimeCommands.h"
 #include "app/Commands.h"
 
 namespace valdo {
@@ -15,6 +16,11 @@ void RegisterAnalysisCommands(CommandTable& table) {
   SetSubMenuAction(table, SubMenu::Observations, 2, ShowLabelStatistics);
   SetSubMenuAction(table, SubMenu::Observations, 3, ShowPartitionStatistics);
   SetSubMenuAction(table, SubMenu::Observations, 4, ShowMeanLength);
+  SetSubMenuAction(table, SubMenu::Times, 1, [](Application& app) { RunTimeAnalysis(app, TimeAnalysisKind::OneCode); });
+  SetSubMenuAction(table, SubMenu::Times, 2, [](Application& app) { RunTimeAnalysis(app, TimeAnalysisKind::TwoCodes); });
+  SetSubMenuAction(table, SubMenu::Times, 3,
+                   [](Application& app) { RunTimeAnalysis(app, TimeAnalysisKind::OrderedTwoCodes); });
+  SetSubMenuAction(table, SubMenu::Times, 4, [](Application& app) { RunTimeAnalysis(app, TimeAnalysisKind::Patterns); });
 }
 
 }  // namespace valdo

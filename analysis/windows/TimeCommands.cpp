@@ -1,0 +1,85 @@
+#include "analysis/windows/TimeCommands.h"
+
+#include <cstdio>
+
+#include "analysis/windows/TimeTable.h"
+#include "app/Application.h"
+#include "editing/InfoWindows.h"
+#include "editing/Pickers.h"
+#include "platform/CodePage.h"
+#include "ui/MessageBox.h"
+#include "ui/Screen.h"
+
+namespace valdo {
+
+namespace {
+
+constexpr int EmptyCatalogMessage = 304;   // "La lista de códigos o sujetos está vacía"
+constexpr int ChooseCodeMessage = 324;     // "Seleccione un código"
+constexpr int ChooseSubjectMessage = 325;  // "Seleccione un sujeto"
+constexpr int ChooseOtherCodeMessage = 326;
+constexpr int ChooseOtherSubjectMessage = 327;
+
+KeyCell KeyOf(const CatalogEntry* entry) { return entry ? KeyCell(entry->Key()) : KeyCell(); }
+
+TimeTableResult Analyse(const Model& model, TimeAnalysisKind kind, const EventPair& a, const EventPair& b) {
+  switch (kind) {
+    case TimeAnalysisKind::OneCode:
+      return TimesOfOneCode(model.Transcript, a);
+    case TimeAnalysisKind::TwoCodes:
+      return DifferencesBetweenCodes(model.Transcript, a, b);
+    case TimeAnalysisKind::OrderedTwoCodes:
+      return OrderedDifferences(model.Transcript, a, b);
+    case TimeAnalysisKind::Patterns:
+      break;
+  }
+  return PatternSearch(model.Transcript, a);
+}
+
+}  // namespace
+
+EventPair ChooseEventPair(Application& app, bool second) {
+  const ColourScheme& c = app.Colours;
+  EventPair pair;
+  DrawCodeInfoWindow(app);
+  MessageBox(app, second ? ChooseOtherCodeMessage : ChooseCodeMessage, false);
+  pair.Code = KeyOf(PickCatalogEntry(app, First(app.Model.Codes), CodePanel, CatalogKind::Codes));
+  MessageBox(app, second ? ChooseOtherSubjectMessage : ChooseSubjectMessage, false);
+  if (second)
+    PutText(app, 25, 19, "─────┐"_cp, c.PanelFrameFore, c.PanelBack);
+  else
+    PutText(app, 27, 19, "───┐"_cp, c.PanelFrameFore, c.PanelBack);
+  for (int row = 20; row <= 22; ++row) PutText(app, 30, row, "│"_cp, c.PanelFrameFore, c.PanelBack);
+  DrawSubjectInfoWindow(app);
+  pair.Subject = KeyOf(PickCatalogEntry(app, First(app.Model.Subjects), SubjectPanel, CatalogKind::Subjects));
+  return pair;
+}
+
+void RunTimeAnalysis(Application& app, TimeAnalysisKind kind) {
+  Model& model = app.Model;
+  if (CountEntries(model.Codes) == 0 || CountEntries(model.Subjects) == 0) {
+    MessageBox(app, EmptyCatalogMessage, true);
+    return;
+  }
+  ScreenSnapshot snapshot = SaveScreen(app);
+  const EventPair a = ChooseEventPair(app, false);
+  RestoreScreen(app, snapshot);
+  snapshot = SaveScreen(app);
+  EventPair b;
+  if (kind == TimeAnalysisKind::TwoCodes || kind == TimeAnalysisKind::OrderedTwoCodes) {
+    b = ChooseEventPair(app, true);
+    RestoreScreen(app, snapshot);
+    snapshot = SaveScreen(app);
+  }
+  const TimeTableResult result = Analyse(model, kind, a, b);
+  StoreTimeMarks(model.Transcript, result);
+  if (kind != TimeAnalysisKind::Patterns) {
+    char mean[32];
+    std::snprintf(mean, sizeof mean, "%8.2f", result.Mean);
+    PutText(app, 60, 22, " Media: " + std::string(mean) + " ", app.Colours.PanelFrameFore, app.Colours.PanelBack);
+  }
+  RunTimeTable(app, result, [] {});
+  RestoreScreen(app, snapshot);
+}
+
+}  // namespace valdo
