@@ -28,9 +28,9 @@ std::string RowText(const TimeTableResult& result, std::size_t i) {
   line += "   ";
   line += Fixed(f.Seconds, 9, 2);
   line += "   ";
-  line += r.Code1.View();
+  line += r.Pairs[0].Code.View();
   line += "   ";
-  line += r.Subject1.View();
+  line += r.Pairs[0].Subject.View();
   line += "   ";
   if (f.ShowsDifference) line += Fixed(f.Difference, 9, 2);
   if (f.Matches && line.size() > MatchMark) line[MatchMark] = '*';

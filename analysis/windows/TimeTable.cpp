@@ -40,9 +40,9 @@ std::string TimeTableRowText(const TimeTableResult& result, std::size_t i) {
   const TranscriptRecord& r = *result.Listed[i].Record;
   const std::string bar = "│"_cp;
   std::string text = DisplayForm(r.Time().View()) + bar + Fixed(f.Seconds, 9, 2) + bar;
-  text += r.Code1.View();
+  text += r.Pairs[0].Code.View();
   text += bar;
-  text += r.Subject1.View();
+  text += r.Pairs[0].Subject.View();
   text += bar;
   if (!f.HasPrevious)
     text += std::string(9, ' ');

@@ -88,7 +88,7 @@ ReportDocument LiteralTimeTable(const TranscriptList& list, const TimeTableResul
     char number[64];
     std::snprintf(number, sizeof number, "%9.2f", seconds);
     std::string row = std::string(12, ' ') + DisplayForm(r->Time().View()) + "   " + number + "   " +
-                      r->Code1.Str() + "   " + r->Subject1.Str() + "   ";
+                      r->Pairs[0].Code.Str() + "   " + r->Pairs[0].Subject.Str() + "   ";
     const TranscriptRecord* p = PreviousVisible(r);
     if (p && (result.Mode == DifferenceMode::AllRows || r->IntervalEnd)) {
       std::snprintf(number, sizeof number, "%9.2f", std::fabs(seconds - TimeToSeconds(p->Time().View())));
@@ -120,8 +120,8 @@ TEST(TimeTableReport, EqualsTheLiteralStepsOnRandomStudies) {
       char time[9];
       std::snprintf(time, sizeof time, "00%02d%02d%02d", below(10), below(60), below(4) * 25);
       v.Time = time;
-      v.Code1 = codes[below(3)];
-      v.Subject1 = below(2) ? "S1" : "S2";
+      v.Pairs[0].Code = codes[below(3)];
+      v.Pairs[0].Subject = below(2) ? "S1" : "S2";
       InsertRecord(m, m.Transcript, v, MemoryCheck::None);
     }
     const EventPair a = Pair(codes[below(3)], below(3) == 0 ? "" : "S1");
