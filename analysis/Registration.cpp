@@ -3,12 +3,18 @@
 #include "analysis/windows/ObservationGrouping.h"
 #include "analysis/windows/PartitionEditor.h"
 #include "analysis/windows/PartitionWindows.h"
+#include "analysis/windows/StatisticsWindows.h"
 #include "analysis/windows/TimeCommands.h"
 #include "app/Commands.h"
 
 namespace valdo {
 
 void RegisterAnalysisCommands(CommandTable& table) {
+  SetSubMenuAction(table, SubMenu::Statistics, 1, ShowFrequencyAnalysis);
+  SetSubMenuAction(table, SubMenu::Statistics, 2, ShowCodeStatistics);
+  SetSubMenuAction(table, SubMenu::Statistics, 3, ExportFrequencies);
+  SetSubMenuAction(table, SubMenu::Statistics, 4, ShowIndependentT);
+  SetSubMenuAction(table, SubMenu::Statistics, 5, ShowDependentT);
   SetSubMenuAction(table, SubMenu::Partitions, 5, CutPartitions);
   SetSubMenuAction(table, SubMenu::Partitions, 6, ModifyPartition);
   SetSubMenuAction(table, SubMenu::Partitions, 7, DeletePartitionCommand);

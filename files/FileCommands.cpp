@@ -40,19 +40,19 @@ bool MayReplace(Application& app, const std::string& name) {
   return IsYes(AskQuestion(app, ReplaceMessage, YesNo));
 }
 
-void RunKindAction(Application& app, int kind, const std::string& name) {
+bool RunKindAction(Application& app, int kind, const std::string& name) {
   Model& model = app.Model;
-  if (LoadsTranscription(kind)) {
-    OpenTranscriptionFile(app, name);
-  } else if (kind == 4) {
-    OpenPartitionFile(app, name);
-  } else if (kind == 8 || kind == 11) {
+  if (LoadsTranscription(kind)) return OpenTranscriptionFile(app, name);
+  if (kind == 4) return OpenPartitionFile(app, name);
+  if (kind == 8 || kind == 11) {
     app.SecondFileName = name;
-  } else if (kind == 2 || kind == 3) {
-    Completed(app, MergeCatalog(name, model, kind == 2 ? CatalogKind::Codes : CatalogKind::Subjects));
-  } else if (kind == 9) {
-    Completed(app, MergeRecords(name, model));
+    return true;
   }
+  if (kind == 2 || kind == 3) {
+    return Completed(app, MergeCatalog(name, model, kind == 2 ? CatalogKind::Codes : CatalogKind::Subjects));
+  }
+  if (kind == 9) return Completed(app, MergeRecords(name, model));
+  return false;
 }
 
 // Save As of either file: the dialog edits the name in use; a declined or
@@ -124,17 +124,18 @@ bool AskSavePartitions(Application& app, bool ask) {
   return IsYes(answer) ? SavePartitions(app) : true;
 }
 
-void OpenFileDialog(Application& app, int kind) {
-  if (ReplacesTranscription(kind) && !AskSaveTranscription(app, true)) return;
-  if (kind == 4 && !AskSavePartitions(app, true)) return;
+bool OpenFileDialog(Application& app, int kind) {
+  if (ReplacesTranscription(kind) && !AskSaveTranscription(app, true)) return false;
+  if (kind == 4 && !AskSavePartitions(app, true)) return false;
   const ScreenSnapshot snapshot = SaveScreen(app);
   std::string& mask = kind == 4 ? app.PartitionMask : app.TranscriptionMask;
   const std::optional<std::string> chosen = RunOpenDialog(app, kind, mask);
-  if (chosen) RunKindAction(app, kind, *chosen);
+  const bool done = chosen && RunKindAction(app, kind, *chosen);
   RestoreScreen(app, snapshot);
   RefreshAllPanels(app);
   ShowObservationClock(app);
   ShowFileNames(app);
+  return done;
 }
 
 void NewTranscription(Application& app) {

@@ -1,0 +1,102 @@
+#include "reports/StatisticsReports.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/CodePage.h"
+
+namespace valdo {
+
+namespace {
+
+// x:w:d of the report layouts: rounded to d decimals, right-aligned in at
+// least w characters.
+std::string Real(double x, int width, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%*.*f", width, decimals, x);
+  return text;
+}
+
+std::string Whole(std::int64_t n, int width) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%*lld", width, static_cast<long long>(n));
+  return text;
+}
+
+std::string Pad(std::string_view text, std::size_t length) {
+  std::string padded(text.substr(0, length));
+  padded.resize(length, ' ');
+  return padded;
+}
+
+}  // namespace
+
+ReportDocument FrequencyReport(const CodeList& codes, std::string_view subjectKey, std::string_view modeKey,
+                               std::int64_t range, std::int64_t total) {
+  constexpr std::size_t DescriptionWidth = 50;
+  ReportDocument doc;
+  const std::string heading = "      Análisis de Frecuencias para códigos"_cp;
+  doc.Title = heading + "\r\n" + "       Sujeto de referencia del análisis.. "_cp + std::string(subjectKey) +
+              "     Moda.. " + std::string(modeKey) + "\r\n" + "       Total de Ocurrencias... " + Whole(total, 5) +
+              "                Rango... " + Whole(range, 5);
+  doc.Subtitle = "  Cod   Descripción                                              Frec     %"_cp;
+  doc.LaterTitle = heading;
+  doc.LineCounterStart = 9;
+  std::string line;
+  for (const CatalogEntry* code = First(codes); code; code = Next(code)) {
+    AddPageCheck(doc);
+    line = "  ";
+    line += code->Key().View();
+    line += "  ";
+    line += Pad(code->Description, DescriptionWidth);
+    line += "  " + Real(code->Stat1, 7, 0) + "  " + Real(code->Stat2, 5, 2) + "%";
+    AddLine(doc, line);
+  }
+  return doc;
+}
+
+ReportDocument StatisticsReport(const CodeList& codes) {
+  ReportDocument doc;
+  const std::string heading = "      Análisis Estadístico"_cp;
+  doc.Title = heading + "\r\n" + "           NS: Número de Sujetos  Fr: Frecuencia del código"_cp + "\r\n" +
+              "           Me: Media              Mo: Moda      Md: Mediana" + "\r\n" +
+              "           DM: Desviación Media   Vr: Varianza  DT: Desviación Típica"_cp;
+  doc.Subtitle = "    Cod       NS      Fr     Me    Mo      Md      DM      Vr      DT";
+  doc.LaterTitle = heading;
+  doc.LineCounterStart = 11;
+  std::string line;
+  for (const CatalogEntry* code = First(codes); code; code = Next(code)) {
+    AddPageCheck(doc);
+    line = "    ";
+    line += code->Key().View();
+    line += "  " + Real(code->Stat1, 6, 0) + "  " + Real(code->Stat2, 6, 0) + "  " + Real(code->Stat3, 6, 2) + "  ";
+    line += code->ModeSubject ? std::string(code->ModeSubject->Key().View()) : std::string(4, ' ');
+    for (const double value : {code->Stat5, code->Stat6, code->Stat7, code->Stat8}) line += "  " + Real(value, 6, 2);
+    AddLine(doc, line);
+  }
+  return doc;
+}
+
+ReportDocument StudentReport(StudentKind kind, std::string_view firstFile, std::string_view secondFile,
+                             std::string_view firstCode, std::string_view secondCode, double t,
+                             double degreesOfFreedom, double percentile) {
+  ReportDocument doc;
+  doc.Title = kind == StudentKind::Independent ? "      t de Student para muestras independientes"
+                                               : "      t de Student para muestras dependientes";
+  AddLine(doc, "");
+  AddLine(doc, "    Fichero de la primera muestra: " + std::string(firstFile));
+  AddLine(doc, "    Fichero de la segunda muestra: " + std::string(secondFile));
+  AddLine(doc, "");
+  AddLine(doc, "    Código de referencia de la primera muestra: "_cp + std::string(firstCode));
+  AddLine(doc, "    Código de referencia de la segunda muestra: "_cp + std::string(secondCode));
+  AddLine(doc, "");
+  std::string rule = "    ";
+  for (int i = 0; i < 60; ++i) rule += "─"_cp;
+  AddLine(doc, rule);
+  AddLine(doc, "    t de Student: " + Real(t, 10, 4));
+  AddLine(doc, "    Grados de libertad: " + Real(degreesOfFreedom, 6, 0));
+  AddLine(doc, "    Percentil por interpolación en tablas: "_cp + Real(percentile, 6, 3));
+  return doc;
+}
+
+}  // namespace valdo
