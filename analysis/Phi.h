@@ -1,0 +1,74 @@
+#pragma once
+// The PHI correlation of two behaviours X and Y of the study in memory: the
+// optimal interval proposed to the user, the 2 x 2 table of presence and
+// absence within the interval, and its coefficient.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "analysis/StudyIndex.h"
+#include "model/Catalog.h"
+#include "model/KeyCell.h"
+#include "model/Transcript.h"
+
+namespace valdo {
+
+struct BehaviourPair {
+  KeyCell Code;
+  KeyCell Subject;
+};
+
+// Told the start of each window; true stops the count (Esc), which then
+// counts as 1.
+using WindowProgress = std::function<bool(double start)>;
+
+// The consecutive windows [start, start + interval] of the time line, each
+// starting a hundredth of a second after the previous one ended, that hold
+// a record of the pair.
+std::int64_t WindowsWith(const StudyIndex& study, const BehaviourPair& pair, double interval,
+                         const WindowProgress& progress = {});
+
+struct OptimalIntervalResult {
+  std::array<double, 4> Candidates{};          // I1 to I4
+  std::array<std::int64_t, 4> WindowCounts{};  // W1 to W4
+  int Chosen = 0;                              // index of the interval proposed (1 to 3)
+  double Interval = 0;
+  // Per code of the CodeList, in list order: its number of pairs.
+  std::vector<std::uint32_t> CodeCounts;
+};
+
+// Told which candidate (0 to 3) and which pair (0 X, 1 Y) is being counted.
+using CandidateProgress = std::function<WindowProgress(int candidate, int pair)>;
+
+OptimalIntervalResult OptimalInterval(const StudyIndex& study, const CodeList& codes, const BehaviourPair& x,
+                                      const BehaviourPair& y, const CandidateProgress& progress = {});
+
+// What OptimalInterval leaves in the codes' statistic slots: every slot
+// cleared, Stat1 the code's number of pairs and Stat2 ten times it.
+void StoreCodeCounts(CodeList& codes, const OptimalIntervalResult& result);
+
+struct PhiCells {
+  std::int64_t A = 0;  // Y-records without an X-record near them
+  std::int64_t B = 0;  // X-records with a Y-record near them
+  std::int64_t C = 0;  // window positions with neither
+  std::int64_t D = 0;  // X-records without a Y-record near them
+  std::vector<std::uint8_t> Matched;  // the Hidden flags as the count of d left them
+};
+
+// Told each position of the sliding window of c.
+using SlideProgress = std::function<void(double lo)>;
+
+PhiCells CountPhiCells(const StudyIndex& study, const BehaviourPair& x, const BehaviourPair& y, double interval,
+                       const SlideProgress& progress = {});
+
+enum class PhiOutcome { Value, NoRowPresent, NoRowAbsent };
+
+struct PhiCoefficient {
+  PhiOutcome Outcome = PhiOutcome::Value;  // NoRowPresent: a + b is 0 (message 370); NoRowAbsent: c + d is 0 (371)
+  double Phi = 0;
+};
+
+PhiCoefficient ComputePhi(const PhiCells& cells);
+
+}  // namespace valdo

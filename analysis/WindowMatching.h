@@ -1,0 +1,47 @@
+#pragma once
+// MatchInWindow over a StudyIndex: the record a walk from the head of the
+// transcript would take (the first one, in list order, before the walk meets
+// a time above hi, whose time is at least lo, that holds the pair and is not
+// matched yet), found in logarithmic time. Records start unmatched (every
+// Hidden flag set); a match uses a record up for every pair it holds.
+#include <cstdint>
+#include <vector>
+
+#include "analysis/StudyIndex.h"
+
+namespace valdo {
+
+class WindowMatcher {
+ public:
+  explicit WindowMatcher(const StudyIndex& index);
+
+  // Every record unmatched again (SetAllHidden(true)).
+  void UnmatchAll();
+
+  // True when a record was found and marked matched.
+  bool Match(std::uint32_t pair, double lo, double hi);
+
+  // One flag per record position: 1 when matched (Hidden clear).
+  const std::vector<std::uint8_t>& Matched() const { return MatchedFlags; }
+  std::uint32_t MatchedCount() const { return Count; }
+
+ private:
+  // A tree over a pair's records: the largest time among its unmatched ones.
+  struct Tree {
+    std::uint32_t Leaves = 0;  // a power of two
+    std::vector<double> Largest;
+  };
+  Tree& TreeOf(std::uint32_t pair);
+  void Remove(std::uint32_t pair, std::uint32_t at);
+
+  const StudyIndex& Index;
+  std::vector<std::uint8_t> MatchedFlags;
+  std::uint32_t Count = 0;
+  std::vector<Tree> Trees;  // built when a pair is first matched against
+};
+
+// Writes the matching into the Hidden flags: matched records clear, every
+// other record set.
+void StoreMatchMarks(TranscriptList& transcript, const std::vector<std::uint8_t>& matched);
+
+}  // namespace valdo
