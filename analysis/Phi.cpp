@@ -75,7 +75,7 @@ OptimalIntervalResult OptimalInterval(const StudyIndex& study, const CodeList& c
   for (int i = 0; i < 4; ++i) {
     const BehaviourPair* pairs[2] = {&x, &y};
     for (int p = 0; p < 2; ++p) {
-      const WindowProgress told = progress ? progress(i, p) : WindowProgress{};
+      const WindowProgress told = progress ? progress(result.Candidates[i], p) : WindowProgress{};
       result.WindowCounts[i] += WindowsWith(study, *pairs[p], result.Candidates[i], told);
     }
   }
@@ -103,9 +103,13 @@ void StoreCodeCounts(CodeList& codes, const OptimalIntervalResult& result) {
 }
 
 PhiCells CountPhiCells(const StudyIndex& study, const BehaviourPair& x, const BehaviourPair& y, double interval,
-                       const SlideProgress& progress) {
+                       const SlideProgress& progress, const CellProgress& cellBegins) {
   PhiCells cells;
   WindowMatcher matcher(study);
+  auto begin = [&](char cell) {
+    if (cellBegins) cellBegins(cell);
+    matcher.UnmatchAll();
+  };
   const std::uint32_t pairX = PairOf(study, x);
   const std::uint32_t pairY = PairOf(study, y);
   const PairRecordsView xRecords = RecordsOf(study, pairX);
@@ -115,27 +119,28 @@ PhiCells CountPhiCells(const StudyIndex& study, const BehaviourPair& x, const Be
     return matcher.Match(pair, t - interval / 2, t + interval / 2);
   };
 
-  matcher.UnmatchAll();
+  begin('a');
   for (const std::uint32_t* r = yRecords.Begin; r != yRecords.End; ++r) {
     if (!around(*r, pairX)) ++cells.A;
   }
-  matcher.UnmatchAll();
+  begin('b');
   for (const std::uint32_t* r = xRecords.Begin; r != xRecords.End; ++r) {
     if (around(*r, pairY)) ++cells.B;
   }
-  matcher.UnmatchAll();
+  begin('c');
   const std::size_t n = RecordCount(study);
   if (n != 0) {
     double lo = study.Seconds.front();
     const double last = study.Seconds.back();
+    WindowMatcher::Sweep sweepX, sweepY;
     do {
       if (progress) progress(lo);
       const double hi = lo + interval;
-      if (!matcher.Match(pairX, lo, hi) && !matcher.Match(pairY, lo, hi)) ++cells.C;
+      if (!matcher.MatchForward(pairX, lo, hi, sweepX) && !matcher.MatchForward(pairY, lo, hi, sweepY)) ++cells.C;
       lo = lo + 0.01;
     } while (!(lo > last));
   }
-  matcher.UnmatchAll();
+  begin('d');
   for (const std::uint32_t* r = xRecords.Begin; r != xRecords.End; ++r) {
     if (!around(*r, pairY)) ++cells.D;
   }

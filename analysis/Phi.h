@@ -32,14 +32,14 @@ std::int64_t WindowsWith(const StudyIndex& study, const BehaviourPair& pair, dou
 struct OptimalIntervalResult {
   std::array<double, 4> Candidates{};          // I1 to I4
   std::array<std::int64_t, 4> WindowCounts{};  // W1 to W4
-  int Chosen = 0;                              // index of the interval proposed (1 to 3)
+  int Chosen = 0;                              // the candidate proposed: 2, 3 or 4 (I2 to I4)
   double Interval = 0;
   // Per code of the CodeList, in list order: its number of pairs.
   std::vector<std::uint32_t> CodeCounts;
 };
 
-// Told which candidate (0 to 3) and which pair (0 X, 1 Y) is being counted.
-using CandidateProgress = std::function<WindowProgress(int candidate, int pair)>;
+// Told which candidate interval and which pair (0 X, 1 Y) is being counted.
+using CandidateProgress = std::function<WindowProgress(double interval, int pair)>;
 
 OptimalIntervalResult OptimalInterval(const StudyIndex& study, const CodeList& codes, const BehaviourPair& x,
                                       const BehaviourPair& y, const CandidateProgress& progress = {});
@@ -56,11 +56,13 @@ struct PhiCells {
   std::vector<std::uint8_t> Matched;  // the Hidden flags as the count of d left them
 };
 
-// Told each position of the sliding window of c.
+// Told when the count of each cell begins ('a' to 'd'), and each position of
+// the sliding window of c.
+using CellProgress = std::function<void(char cell)>;
 using SlideProgress = std::function<void(double lo)>;
 
 PhiCells CountPhiCells(const StudyIndex& study, const BehaviourPair& x, const BehaviourPair& y, double interval,
-                       const SlideProgress& progress = {});
+                       const SlideProgress& progress = {}, const CellProgress& cellBegins = {});
 
 enum class PhiOutcome { Value, NoRowPresent, NoRowAbsent };
 

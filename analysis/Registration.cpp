@@ -5,6 +5,8 @@
 #include "analysis/windows/PartitionWindows.h"
 #include "analysis/windows/StatisticsWindows.h"
 #include "analysis/windows/TimeCommands.h"
+#include "analysis/windows/JudgeWindows.h"
+#include "analysis/windows/PhiWindow.h"
 #include "app/Commands.h"
 
 namespace valdo {
@@ -27,6 +29,9 @@ void RegisterAnalysisCommands(CommandTable& table) {
   SetSubMenuAction(table, SubMenu::Times, 3,
                    [](Application& app) { RunTimeAnalysis(app, TimeAnalysisKind::OrderedTwoCodes); });
   SetSubMenuAction(table, SubMenu::Times, 4, [](Application& app) { RunTimeAnalysis(app, TimeAnalysisKind::Patterns); });
+  SetSubMenuAction(table, SubMenu::Statistics, 6, ShowReliability);
+  SetSubMenuAction(table, SubMenu::Statistics, 7, ShowPhi);
+  SetSubMenuAction(table, SubMenu::Statistics, 8, ShowKappa);
 }
 
 }  // namespace valdo

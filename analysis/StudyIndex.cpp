@@ -100,6 +100,8 @@ StudyIndex BuildStudyIndex(const TranscriptList& transcript) {
       index.SlotIndex[3 * record + i] = at - index.PairStart[slot[i]];
     }
   }
+  index.PairReach.resize(index.PairRecords.size());
+  for (std::size_t i = 0; i < index.PairRecords.size(); ++i) index.PairReach[i] = index.Reach[index.PairRecords[i]];
   index.PairCounts.resize(pairs);
   for (std::size_t id = 0; id < pairs; ++id) index.PairCounts[id] = blank[id] ? 0 : slotCounts[id];
   return index;

@@ -30,6 +30,9 @@ struct StudyIndex {
   std::vector<std::uint32_t> PairStart;
   std::vector<std::uint32_t> PairRecords;
   std::vector<std::uint32_t> PairCounts;
+  // Reach of each entry of PairRecords: ascending within a pair, so the
+  // records of a pair that a walk stopping above hi meets are a prefix.
+  std::vector<double> PairReach;
   // For each record, the pair of each of its three pairs and where the record
   // stands in that pair's list.
   std::vector<std::uint32_t> SlotPair;

@@ -64,13 +64,26 @@ bool WindowMatcher::Match(std::uint32_t pair, double lo, double hi) {
   Tree& tree = TreeOf(pair);
   if (tree.Largest[1] == Used || !(tree.Largest[1] >= lo)) return false;
   // The walk stops at the first record whose time is above hi.
-  const auto reached = std::upper_bound(Index.Reach.begin(), Index.Reach.end(), hi) - Index.Reach.begin();
-  const auto first = Index.PairRecords.begin() + Index.PairStart[pair];
-  const auto last = Index.PairRecords.begin() + Index.PairStart[pair + 1];
-  const auto limit = static_cast<std::uint32_t>(std::lower_bound(first, last, static_cast<std::uint32_t>(reached)) - first);
-  const std::uint32_t at = Leftmost(tree.Largest, 1, 0, tree.Leaves, limit, lo);
+  const auto first = Index.PairReach.begin() + Index.PairStart[pair];
+  const auto last = Index.PairReach.begin() + Index.PairStart[pair + 1];
+  const auto met = static_cast<std::uint32_t>(std::upper_bound(first, last, hi) - first);
+  return Take(pair, tree, met, lo);
+}
+
+bool WindowMatcher::MatchForward(std::uint32_t pair, double lo, double hi, Sweep& sweep) {
+  if (pair == NoPair) return false;
+  const double* reach = Index.PairReach.data() + Index.PairStart[pair];
+  const std::uint32_t size = Index.PairStart[pair + 1] - Index.PairStart[pair];
+  while (sweep.Met < size && !(reach[sweep.Met] > hi)) ++sweep.Met;
+  Tree& tree = TreeOf(pair);
+  if (tree.Largest[1] == Used || !(tree.Largest[1] >= lo)) return false;
+  return Take(pair, tree, sweep.Met, lo);
+}
+
+bool WindowMatcher::Take(std::uint32_t pair, Tree& tree, std::uint32_t met, double lo) {
+  const std::uint32_t at = Leftmost(tree.Largest, 1, 0, tree.Leaves, met, lo);
   if (at == NoPair) return false;
-  const std::uint32_t record = first[at];
+  const std::uint32_t record = Index.PairRecords[Index.PairStart[pair] + at];
   MatchedFlags[record] = 1;
   ++Count;
   for (int i = 0; i < 3; ++i) {

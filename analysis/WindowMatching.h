@@ -21,6 +21,14 @@ class WindowMatcher {
   // True when a record was found and marked matched.
   bool Match(std::uint32_t pair, double lo, double hi);
 
+  // The same for calls whose hi never decreases (a window sliding forward):
+  // the records of the pair that the walk meets are found by moving the
+  // sweep's position forward instead of a search. One sweep per pair.
+  struct Sweep {
+    std::uint32_t Met = 0;
+  };
+  bool MatchForward(std::uint32_t pair, double lo, double hi, Sweep& sweep);
+
   // One flag per record position: 1 when matched (Hidden clear).
   const std::vector<std::uint8_t>& Matched() const { return MatchedFlags; }
   std::uint32_t MatchedCount() const { return Count; }
@@ -32,6 +40,9 @@ class WindowMatcher {
     std::vector<double> Largest;
   };
   Tree& TreeOf(std::uint32_t pair);
+  // Takes the leftmost unmatched record among the first `met` of the pair
+  // whose time is at least lo.
+  bool Take(std::uint32_t pair, Tree& tree, std::uint32_t met, double lo);
   void Remove(std::uint32_t pair, std::uint32_t at);
 
   const StudyIndex& Index;

@@ -45,6 +45,8 @@ struct Application {
   std::string TranscriptionFileName = "NoName.TRN";
   std::string PartitionFileName = "NoName.PRT";
   std::string SecondFileName;
+  // The interval of the two-observer analyses, in seconds, kept between them.
+  double TimeInterval = 0;
 
   CommandTable Commands;
 

@@ -1,0 +1,15 @@
+#pragma once
+// AskInterval: the time dialog in its interval form on the analysis
+// interval. The observation clock lends its four fields to the dialog and is
+// given back as it was, with the transcription's modified mark.
+namespace valdo {
+
+struct Application;
+
+inline constexpr int EnterIntervalMessage = 369;    // "Introduzca el intervalo de tiempo a considerar"
+inline constexpr int ConfirmIntervalMessage = 379;  // "Confirme o modifique el intervalo de tiempo"
+
+// Shows the message and lets the user edit app.TimeInterval; Esc keeps it.
+void AskInterval(Application& app, int message);
+
+}  // namespace valdo
