@@ -77,7 +77,9 @@ TEST_F(Judges, KappaOfTwoFilesChosenThroughTheDialogs) {
   ExpectText(44, 10, "J2.TRN");
   ExpectText(50, 12, "      0.00 s");
   Pty.SendKeys({Esc});
-  EXPECT_TRUE(Pty.WaitUntilGone(" Indice Kappa ")) << Pty.ScreenText();
+  // Back in the statistics sub-menu, on the item that ran.
+  EXPECT_TRUE(Pty.WaitFor([&] { return Pty.Text(36, 6, 14) != " Indice Kappa "; })) << Pty.ScreenText();
+  ExpectText(26, 12, " Indice Kappa ");
 }
 
 }  // namespace valdo
