@@ -40,8 +40,8 @@ void SecondFileScan(LineReader& reader, Step&& step) {
   while (line != ListEndLine && !reader.AtEnd()) {
     CutRecordLine(line, value);
     record.Seconds = TimeToSeconds(value.Time);
-    record.Code = value.Code1;
-    record.Subject = value.Subject1;
+    record.Code = value.Pairs[0].Code;
+    record.Subject = value.Pairs[0].Subject;
     step(static_cast<const SecondJudgeRecord&>(record));
     line = reader.ReadLine(RecordLineKeep);
   }

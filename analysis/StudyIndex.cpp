@@ -26,12 +26,12 @@ std::uint64_t PackPair(std::string_view code, std::string_view subject) {
 bool IsBlankKey(std::string_view key) { return PadKey(key) == "    "; }
 
 std::array<std::uint64_t, 3> PairsOf(const TranscriptRecord& record) {
-  return {PackPair(record.Code1, record.Subject1), PackPair(record.Code2, record.Subject2),
-          PackPair(record.Code3, record.Subject3)};
+  const CodeSubjectPairs& p = record.Pairs;
+  return {PackPair(p[0].Code, p[0].Subject), PackPair(p[1].Code, p[1].Subject), PackPair(p[2].Code, p[2].Subject)};
 }
 
 std::array<std::uint32_t, 3> CodesOf(const TranscriptRecord& record) {
-  return {PackKey(record.Code1), PackKey(record.Code2), PackKey(record.Code3)};
+  return {PackKey(record.Pairs[0].Code), PackKey(record.Pairs[1].Code), PackKey(record.Pairs[2].Code)};
 }
 
 }  // namespace

@@ -114,16 +114,16 @@ int Literal(int records) {
     valdo::RecordValue value;
     const int time = i * 10 + roll(10);
     value.Time = stamp(time);
-    value.Code1 = valdo::PadKey("C" + std::to_string(roll(8)));
-    value.Subject1 = valdo::PadKey("S" + std::to_string(roll(3)));
+    value.Pairs[0].Code = valdo::PadKey("C" + std::to_string(roll(8)));
+    value.Pairs[0].Subject = valdo::PadKey("S" + std::to_string(roll(3)));
     if (roll(4) == 0) {
-      value.Code2 = valdo::PadKey("C" + std::to_string(roll(8)));
-      value.Subject2 = valdo::PadKey("S" + std::to_string(roll(3)));
+      value.Pairs[1].Code = valdo::PadKey("C" + std::to_string(roll(8)));
+      value.Pairs[1].Subject = valdo::PadKey("S" + std::to_string(roll(3)));
     }
     valdo::InsertRecord(model, model.Transcript, value, valdo::MemoryCheck::None);
     const bool agrees = roll(5) != 0;
-    second += stamp(time + roll(30)) + (agrees ? value.Code1.Str() : valdo::PadKey("C" + std::to_string(roll(8))).Str()) +
-              "        " + value.Subject1.Str() + "        \r\n";
+    second += stamp(time + roll(30)) + (agrees ? value.Pairs[0].Code.Str() : valdo::PadKey("C" + std::to_string(roll(8))).Str()) +
+              "        " + value.Pairs[0].Subject.Str() + "        \r\n";
   }
   second += "#{Fin Lista}#\r\n";
   const double interval = 0.5;

@@ -17,12 +17,7 @@ inline void AddRecord(Model& model, const std::string& time, std::vector<Pair> p
   pairs.resize(3, Pair{"", ""});
   RecordValue value;
   value.Time = time;
-  value.Code1 = PadKey(pairs[0].Code);
-  value.Subject1 = PadKey(pairs[0].Subject);
-  value.Code2 = PadKey(pairs[1].Code);
-  value.Subject2 = PadKey(pairs[1].Subject);
-  value.Code3 = PadKey(pairs[2].Code);
-  value.Subject3 = PadKey(pairs[2].Subject);
+  for (std::size_t i = 0; i < 3; ++i) value.Pairs[i] = {PadKey(pairs[i].Code), PadKey(pairs[i].Subject)};
   InsertRecord(model, model.Transcript, value, MemoryCheck::None);
 }
 

@@ -62,8 +62,8 @@ inline std::uint32_t LiteralCountPairs(const TranscriptList& transcript, const s
       ++count;
       continue;
     }
-    const std::string codes[3] = {r->Code1.Str(), r->Code2.Str(), r->Code3.Str()};
-    const std::string subjects[3] = {r->Subject1.Str(), r->Subject2.Str(), r->Subject3.Str()};
+    const std::string codes[3] = {r->Pairs[0].Code.Str(), r->Pairs[1].Code.Str(), r->Pairs[2].Code.Str()};
+    const std::string subjects[3] = {r->Pairs[0].Subject.Str(), r->Pairs[1].Subject.Str(), r->Pairs[2].Subject.Str()};
     for (int i = 0; i < 3; ++i) {
       if ((c.empty() || codes[i] == c) && (s.empty() || subjects[i] == s)) ++count;
     }
@@ -121,8 +121,8 @@ inline LiteralKappa LiteralKappaSteps(Model& model, const std::string& secondFil
   out.A = LiteralVisible(model.Transcript);
   out.N1 = LiteralCountPairs(model.Transcript, "", "");
   for (const TranscriptRecord* r = First(model.Transcript); r; r = Next(r)) {
-    const std::string codes[3] = {r->Code1.Str(), r->Code2.Str(), r->Code3.Str()};
-    const std::string subjects[3] = {r->Subject1.Str(), r->Subject2.Str(), r->Subject3.Str()};
+    const std::string codes[3] = {r->Pairs[0].Code.Str(), r->Pairs[1].Code.Str(), r->Pairs[2].Code.Str()};
+    const std::string subjects[3] = {r->Pairs[0].Subject.Str(), r->Pairs[1].Subject.Str(), r->Pairs[2].Subject.Str()};
     for (int i = 0; i < 3; ++i) {
       out.S = out.S + static_cast<double>(LiteralCountPairs(model.Transcript, codes[i], subjects[i])) *
                           static_cast<double>(r->KappaCount);

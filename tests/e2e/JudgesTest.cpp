@@ -29,8 +29,7 @@ void WriteJudge(const fs::path& path, const std::vector<std::pair<std::string, s
   for (const auto& [time, code] : records) {
     RecordValue value;
     value.Time = time;
-    value.Code1 = PadKey(code);
-    value.Subject1 = PadKey("S1");
+    value.Pairs[0] = {PadKey(code), PadKey("S1")};
     InsertRecord(model, model.Transcript, value, MemoryCheck::None);
   }
   ASSERT_EQ(WriteTranscription(path.string(), model), 0);
