@@ -70,15 +70,9 @@ bool ChooseJudges(Application& app, JudgeAnalysis analysis, std::string& firstNa
     MessageBox(app, EmptyCatalogueMessage, true);
     return false;
   }
-  // A dialog left without a choice ends the analysis; the name chosen before
-  // stays for the next time but is not used now.
-  const std::string previous = app.SecondFileName;
-  app.SecondFileName.clear();
-  OpenFileDialog(app, analysis == JudgeAnalysis::Reliability ? 8 : 11);
-  if (app.SecondFileName.empty()) {
-    app.SecondFileName = previous;
-    return false;
-  }
+  // A dialog left without a choice ends the analysis (the name chosen in an
+  // earlier analysis is not used).
+  if (!OpenFileDialog(app, analysis == JudgeAnalysis::Reliability ? 8 : 11)) return false;
   if (second.File.Open(SystemPath(app.SecondFileName)) != 0) return false;
   second.Reader.emplace(second.File);
   if (!ReadSecondFileHeader(*second.Reader)) {
