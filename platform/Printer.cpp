@@ -1,16 +1,48 @@
 #include "platform/Printer.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
+
+extern char** environ;
 
 namespace valdo {
 
 namespace {
 
 constexpr const char* DefaultPrinterFile = "LPT1.PRN";
+
+// Writes all bytes to a non-blocking descriptor, waiting at most
+// patienceMs each time nothing can be written. 0, or the errno of the
+// failure (EAGAIN when the reader took nothing in time).
+int WriteAll(int descriptor, std::string_view bytes, int patienceMs) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+      continue;
+    }
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return errno;
+    pollfd ready{descriptor, POLLOUT, 0};
+    int polled;
+    do {
+      polled = ::poll(&ready, 1, patienceMs);
+    } while (polled < 0 && errno == EINTR);
+    if (polled == 0) return EAGAIN;
+    if (polled < 0) return errno;
+    if ((ready.revents & POLLOUT) == 0) return EPIPE;
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -35,49 +67,113 @@ std::unique_ptr<SystemPrinter> SystemPrinter::FromEnvironment() {
 
 SystemPrinter::~SystemPrinter() { Close(); }
 
+void SystemPrinter::Fail(PrinterFault::Kind what, int error) {
+  if (error == EAGAIN || error == ENXIO) what = PrinterFault::Kind::NotReady;
+  if (Current.What == PrinterFault::Kind::None) Current = PrinterFault{what, error, 0};
+}
+
 bool SystemPrinter::Open() {
-  if (Stream != nullptr) return true;
+  if (Descriptor >= 0) return true;
   if (Command) {
     // A printer command that ends early must make the write fail, not end
     // the program.
     signal(SIGPIPE, SIG_IGN);
     // The command's own messages would land on the full-screen display.
     const std::string shell = "exec >/dev/null 2>&1\n" + Destination;
-    Stream = popen(shell.c_str(), "w");
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+      Fail(PrinterFault::Kind::Open, errno);
+      return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[0], 0);
+    const char* arguments[] = {"sh", "-c", shell.c_str(), nullptr};
+    pid_t child = -1;
+    const int error = posix_spawn(&child, "/bin/sh", &actions, nullptr, const_cast<char**>(arguments), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[0]);
+    if (error != 0) {
+      ::close(ends[1]);
+      Fail(PrinterFault::Kind::Open, error);
+      return false;
+    }
+    Child = child;
+    Descriptor = ends[1];
   } else {
-    Stream = std::fopen(Destination.c_str(), "ab");
+    // Non-blocking, so that a FIFO without a reader fails at once (ENXIO)
+    // instead of waiting for one.
+    Descriptor = ::open(Destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (Descriptor < 0) {
+      Fail(PrinterFault::Kind::Open, errno);
+      return false;
+    }
+    return true;
   }
-  return Stream != nullptr;
+  const int flags = ::fcntl(Descriptor, F_GETFL);
+  if (flags >= 0) ::fcntl(Descriptor, F_SETFL, flags | O_NONBLOCK);
+  return true;
 }
 
 bool SystemPrinter::Close() {
-  if (Stream == nullptr) return true;
+  if (Descriptor < 0) return true;
   bool ok = true;
   if (Command) {
-    int status = pclose(Stream);
-    ok = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  } else {
-    ok = std::fclose(Stream) == 0;
+    ::close(Descriptor);
+    const int status = AwaitCommand();
+    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      ok = false;
+      if (Current.What == PrinterFault::Kind::None || Current.What == PrinterFault::Kind::Write) {
+        Current = PrinterFault{PrinterFault::Kind::CommandFailed, 0,
+                               status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+      }
+    }
+  } else if (::close(Descriptor) != 0) {
+    ok = false;
+    Fail(PrinterFault::Kind::Write, errno);
   }
-  Stream = nullptr;
+  Descriptor = -1;
   return ok;
+}
+
+int SystemPrinter::AwaitCommand() {
+  // A command that took no input, or that will not end once its input has,
+  // is not waited for beyond the printer's patience.
+  const bool stuck = Current.What == PrinterFault::Kind::NotReady;
+  if (stuck) ::kill(Child, SIGTERM);
+  int status = -1;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PatienceMs);
+  for (;;) {
+    const pid_t ended = ::waitpid(Child, &status, WNOHANG);
+    if (ended == Child || (ended < 0 && errno != EINTR)) break;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ::kill(Child, SIGKILL);
+      ::waitpid(Child, &status, 0);
+      Fail(PrinterFault::Kind::NotReady, EAGAIN);
+      status = -1;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  Child = -1;
+  return stuck ? -1 : status;
 }
 
 bool SystemPrinter::Write(std::string_view bytes) {
-  bool ok = Open() && std::fwrite(bytes.data(), 1, bytes.size(), Stream) == bytes.size() &&
-            std::fflush(Stream) == 0;
-  if (!ok) {
-    Failed = true;
-    // Start afresh with the next report rather than keep a broken stream.
-    Close();
-  }
-  return ok;
+  if (!Open()) return false;
+  const int error = WriteAll(Descriptor, bytes, PatienceMs);
+  if (error == 0) return true;
+  Fail(PrinterFault::Kind::Write, error);
+  // Start afresh with the next report rather than keep a broken channel.
+  Close();
+  return false;
 }
 
 bool SystemPrinter::EndReport() {
-  bool ok = !Failed;
+  bool ok = Current.What == PrinterFault::Kind::None;
   if (Command && !Close()) ok = false;
-  Failed = false;
+  Reported = ok ? PrinterFault{} : Current;
+  Current = PrinterFault{};
   return ok;
 }
 

@@ -8,12 +8,31 @@
 // valdo was started. The target is fixed at start-up; the file or command is
 // opened when the first bytes are printed and stays open, except that a
 // command is ended at the end of every report so each report is one job.
-#include <cstdio>
+// Writes never wait for ever: a FIFO without a reader, or a reader or device
+// that takes nothing for PrinterPatienceMs, fails the report instead.
+#include <cerrno>
+
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace valdo {
+
+inline constexpr int PrinterPatienceMs = 10000;
+
+// Why the last report did not reach the printer.
+struct PrinterFault {
+  enum class Kind {
+    None,
+    Open,           // the file or command could not be opened (Error)
+    Write,          // a write failed (Error)
+    NotReady,       // nobody reads (a FIFO without reader) or nothing was taken in time
+    CommandFailed,  // the command ended with ExitStatus (127: not found; -1: killed)
+  };
+  Kind What = Kind::None;
+  int Error = 0;  // errno
+  int ExitStatus = 0;
+};
 
 class Printer {
  public:
@@ -21,8 +40,10 @@ class Printer {
   // Sends the bytes; false when they did not all reach the printer.
   virtual bool Write(std::string_view bytes) = 0;
   // Called at the end of every report: whether everything since the last
-  // call reached the printer. Clears the status.
+  // call reached the printer. Clears the status; the fault that made it fail
+  // stays readable in LastFault until the next EndReport.
   virtual bool EndReport() = 0;
+  virtual PrinterFault LastFault() const { return {}; }
 };
 
 class SystemPrinter : public Printer {
@@ -38,8 +59,11 @@ class SystemPrinter : public Printer {
 
   bool Write(std::string_view bytes) override;
   bool EndReport() override;
+  PrinterFault LastFault() const override { return Reported; }
 
   bool IsCommand() const { return Command; }
+  // How long a write or the end of a command is waited for.
+  int PatienceMs = PrinterPatienceMs;
   // The file path or the shell command.
   const std::string& Target() const { return Destination; }
 
@@ -47,11 +71,16 @@ class SystemPrinter : public Printer {
   bool Open();
   // Closes the channel; false when a command ended in failure.
   bool Close();
+  void Fail(PrinterFault::Kind what, int error);
+  // Waits for the command to end; its wait status, or -1.
+  int AwaitCommand();
 
   std::string Destination;
   bool Command = false;
-  std::FILE* Stream = nullptr;
-  bool Failed = false;
+  int Descriptor = -1;  // the file, or the command's standard input
+  int Child = -1;       // the command's process
+  PrinterFault Current;       // the first fault of the report being printed
+  PrinterFault Reported;      // the fault of the last report ended
 };
 
 // Keeps what is printed, for tests of the reports.
@@ -68,15 +97,19 @@ class MemoryPrinter : public Printer {
   bool EndReport() override {
     bool ok = !Failed;
     Failed = false;
+    Reported = ok ? PrinterFault{} : FailWith;
     ++Reports;
     return ok;
   }
+  PrinterFault LastFault() const override { return Reported; }
   std::string Bytes;
   bool FailWrites = false;
+  PrinterFault FailWith{PrinterFault::Kind::Write, EIO, 0};
   int Reports = 0;
 
  private:
   bool Failed = false;
+  PrinterFault Reported;
 };
 
 }  // namespace valdo

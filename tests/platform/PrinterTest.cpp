@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -90,6 +94,59 @@ TEST_F(PrinterTest, FailuresAreReportedNotFatal) {
   SystemPrinter failing("|cat >/dev/null; exit 1", Dir.string());
   EXPECT_TRUE(failing.Write("a"));
   EXPECT_FALSE(failing.EndReport());
+}
+
+TEST_F(PrinterTest, FaultsSayWhatWentWrong) {
+  SystemPrinter denied((Dir / "no/such/dir/file").string(), Dir.string());
+  EXPECT_FALSE(denied.Write(Page));
+  EXPECT_FALSE(denied.EndReport());
+  EXPECT_EQ(denied.LastFault().What, PrinterFault::Kind::Open);
+  EXPECT_EQ(denied.LastFault().Error, ENOENT);
+
+  SystemPrinter missing("|no-such-printer-command-here", Dir.string());
+  missing.Write(Page);
+  EXPECT_FALSE(missing.EndReport());
+  EXPECT_EQ(missing.LastFault().What, PrinterFault::Kind::CommandFailed);
+  EXPECT_EQ(missing.LastFault().ExitStatus, 127);
+
+  SystemPrinter failing("|cat >/dev/null; exit 4", Dir.string());
+  EXPECT_TRUE(failing.Write(Page));
+  EXPECT_FALSE(failing.EndReport());
+  EXPECT_EQ(failing.LastFault().ExitStatus, 4);
+  // The next report starts clean.
+  SystemPrinter fine("|cat >/dev/null", Dir.string());
+  EXPECT_TRUE(fine.Write(Page));
+  EXPECT_TRUE(fine.EndReport());
+  EXPECT_EQ(fine.LastFault().What, PrinterFault::Kind::None);
+}
+
+// A FIFO that nobody reads, or a reader that takes nothing, fails the report
+// instead of freezing the program.
+TEST_F(PrinterTest, NobodyReadingIsNotWaitedForEver) {
+  const fs::path fifo = Dir / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  SystemPrinter unread(fifo.string(), Dir.string());
+  EXPECT_FALSE(unread.Write(Page));
+  EXPECT_FALSE(unread.EndReport());
+  EXPECT_EQ(unread.LastFault().What, PrinterFault::Kind::NotReady);
+
+  // A reader that holds the FIFO open and never reads.
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  SystemPrinter stalled(fifo.string(), Dir.string());
+  stalled.PatienceMs = 100;
+  const std::string big(1 << 20, 'x');
+  EXPECT_FALSE(stalled.Write(big));
+  EXPECT_FALSE(stalled.EndReport());
+  EXPECT_EQ(stalled.LastFault().What, PrinterFault::Kind::NotReady);
+  close(reader);
+
+  // A command that never reads its input nor ends.
+  SystemPrinter sleeping("|sleep 30", Dir.string());
+  sleeping.PatienceMs = 100;
+  EXPECT_FALSE(sleeping.Write(big));
+  EXPECT_FALSE(sleeping.EndReport());
+  EXPECT_EQ(sleeping.LastFault().What, PrinterFault::Kind::NotReady);
 }
 
 }  // namespace valdo
