@@ -18,6 +18,8 @@
 
 namespace valdo {
 
+class Printer;
+
 struct Application {
   Application(ScreenGrid& grid, Console& console, Clock& clock, MemoryGauge& memory);
 
@@ -25,6 +27,9 @@ struct Application {
   Console& Terminal;
   Clock& Timer;
   MemoryGauge& Memory;
+  // The printer channel of the whole run, set at start-up (none: every
+  // report fails with a printer message).
+  Printer* PrinterChannel = nullptr;
 
   // Screen, colours and the pull-down shown.
   TextScreen Screen;

@@ -57,6 +57,7 @@ void RegisterAllCommands(CommandTable& table) {
   RegisterEditingCommands(table);
   RegisterAnalysisCommands(table);
   RegisterChartCommands(table);
+  RegisterReportCommands(table);
 }
 
 }  // namespace valdo

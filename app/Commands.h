@@ -49,6 +49,7 @@ void RegisterFileCommands(CommandTable& table);      // files
 void RegisterEditingCommands(CommandTable& table);   // editing
 void RegisterAnalysisCommands(CommandTable& table);  // analysis
 void RegisterChartCommands(CommandTable& table);     // charts
+void RegisterReportCommands(CommandTable& table);    // reports/printing: the list windows' print key
 
 // Fills a table with every subsystem's commands.
 void RegisterAllCommands(CommandTable& table);

@@ -6,6 +6,7 @@
 
 #include "app/Application.h"
 #include "app/Shell.h"
+#include "platform/Printer.h"
 #include "platform/TerminalConsole.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +17,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<TerminalConsole> console;
   try {
     console = std::make_unique<TerminalConsole>(grid);
+    // Before the first file dialog can change the current directory.
+    const std::unique_ptr<SystemPrinter> printer = SystemPrinter::FromEnvironment();
     auto app = std::make_unique<Application>(grid, *console, clock, memory);
+    app->PrinterChannel = printer.get();
     const int code = RunValdo(*app, argc, argv);
     console->Shutdown();
     return code;

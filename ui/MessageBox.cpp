@@ -8,10 +8,9 @@ namespace valdo {
 
 namespace {
 
-void DrawMessage(Application& app, int number) {
+void DrawMessage(Application& app, std::string text) {
   const ColourScheme& c = app.Colours;
   HideCursor(app);
-  std::string text = MessageText(number, app.TranscriptionFileName);
   if (text.size() > MessageLimit) text.resize(MessageLimit);
   const int length = static_cast<int>(text.size());
   const int d = 39 - length / 2;
@@ -23,14 +22,18 @@ void DrawMessage(Application& app, int number) {
 }  // namespace
 
 void MessageBox(Application& app, int number, bool wait) {
+  MessageBoxText(app, MessageText(number, app.TranscriptionFileName), wait);
+}
+
+void MessageBoxText(Application& app, std::string_view text, bool wait) {
   if (!wait) {
-    DrawMessage(app, number);
+    DrawMessage(app, std::string(text));
     // A progress note must be seen while the work runs without reading keys.
     app.Terminal.Refresh();
     return;
   }
   const ScreenSnapshot snapshot = SaveScreen(app);
-  DrawMessage(app, number);
+  DrawMessage(app, std::string(text));
   PutText(app, 33, 20, "Pulse Una Tecla", app.Colours.MessageFrameFore, app.Colours.MessageBack);
   if (ReadKey(app) == keys::Extended) ReadKey(app);
   RestoreScreen(app, snapshot);

@@ -10,6 +10,9 @@ struct Application;
 // without, returns at once and the box stays until the caller restores its own
 // snapshot.
 void MessageBox(Application& app, int number, bool wait);
+// The same box for a text of its own (code page 437) that the catalogue does
+// not hold, such as a printer fault.
+void MessageBoxText(Application& app, std::string_view text, bool wait);
 
 // A question: saves the screen, shows the message without waiting, reads keys
 // until one of answers (ordinary key codes) arrives, restores the screen and

@@ -1,0 +1,35 @@
+#include "reports/printing/ListReportCommands.h"
+
+#include "app/Application.h"
+#include "app/Commands.h"
+#include "editing/ListReports.h"
+#include "reports/ListReports.h"
+#include "reports/printing/PrintReport.h"
+
+namespace valdo {
+
+void PrintCodeList(Application& app) {
+  PrintReport(app, CodeListPrintMessage, [&] { return CodeListReport(app.Model.Codes); });
+}
+
+void PrintSubjectList(Application& app) {
+  PrintReport(app, SubjectListPrintMessage, [&] { return SubjectListReport(app.Model.Subjects); });
+}
+
+void PrintTranscriptionSheet(Application& app) {
+  PrintReport(app, TranscriptionSheetPrintMessage, [&] { return TranscriptionSheetReport(app.Model.Transcript); });
+}
+
+void PrintPartitionList(Application& app) {
+  PrintReport(app, PartitionsPrintMessage,
+              [&] { return PartitionListReport(app.Model.Partitions, app.PartitionFileName); });
+}
+
+void RegisterReportCommands(CommandTable& table) {
+  SetListReport(table, ListReport::CodeList, PrintCodeList);
+  SetListReport(table, ListReport::SubjectList, PrintSubjectList);
+  SetListReport(table, ListReport::TranscriptionSheet, PrintTranscriptionSheet);
+  SetListReport(table, ListReport::PartitionList, PrintPartitionList);
+}
+
+}  // namespace valdo
