@@ -1,0 +1,88 @@
+#pragma once
+// valdo-informe: any report of the program written to standard output.
+//
+//   valdo-informe INFORME [opciones] FICHERO...
+//
+// The reports are the rows of InformeTable (informe/InformeTable.cpp). The
+// program reads the study files of the row (the first transcription file as
+// the model, as the program opens it), checks the options against the
+// study, builds the row's report and writes its printer bytes, as UTF-8 or
+// with --cp437 unchanged. It never writes to a study file.
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Model.h"
+#include "reports/ReportDocument.h"
+
+namespace valdo {
+
+// The files a report takes, in order on the command line.
+enum class InformeFile {
+  Transcription,        // ESTUDIO.TRN: read as the model (only the first one)
+  Partitions,           // ESTUDIO.PRT: read into the model's PartitionList
+  SecondTranscription,  // OTRO.TRN: only named (the row reads it itself)
+};
+
+// The options a report accepts (a row ORs them together).
+enum InformeOption : unsigned {
+  OptionSubject = 1,   // --sujeto KEY
+  OptionCode = 2,      // --codigo KEY, once
+  OptionTwoCodes = 4,  // --codigo KEY twice: first then second
+  OptionPairs = 8,     // --par CODE:SUBJECT, once or twice
+  OptionInterval = 16, // --intervalo SECONDS
+};
+
+// A code/subject pair chosen as the pickers choose it: an empty side (Esc in
+// the picker) matches anything.
+struct InformePair {
+  std::string Code;
+  std::string Subject;
+};
+
+// What the windows choose with pickers and dialogs; keys are the catalogue
+// entries' keys (code page 437), checked against the study.
+struct InformeChoices {
+  std::optional<std::string> Subject;
+  std::vector<std::string> Codes;  // 0 to 2
+  std::vector<InformePair> Pairs;  // 0 to 2
+  std::optional<double> Interval;
+};
+
+struct InformeInput {
+  Model& Study;
+  // The names as the program holds them after opening the files (absolute,
+  // code page 437), in command-line order.
+  std::vector<std::string> Files;
+  std::string TranscriptionFileName;  // the header's "file in use"
+  std::string PartitionFileName;
+  InformeChoices Choices;
+};
+
+// A report that cannot be made from these files and choices: the message (a
+// line in code page 437) and the exit status (1 for the files, 2 for usage).
+struct InformeError {
+  int Status;
+  std::string Message;
+};
+
+struct InformeRow {
+  std::string_view Name;
+  std::vector<InformeFile> Files;
+  unsigned Options;
+  std::string_view Help;  // one line, UTF-8
+  // Builds the report; throws InformeError when it cannot.
+  std::function<ReportDocument(InformeInput&)> Build;
+};
+
+const std::vector<InformeRow>& InformeTable();
+
+// The whole program: arguments without the program name; report bytes to
+// out, messages to err (UTF-8). The exit status: 0, 1 (a file that cannot be
+// read or is not one of ours), 2 (usage).
+int RunInforme(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace valdo
