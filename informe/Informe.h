@@ -84,5 +84,8 @@ const std::vector<InformeRow>& InformeTable();
 // out, messages to err (UTF-8). The exit status: 0, 1 (a file that cannot be
 // read or is not one of ours), 2 (usage).
 int RunInforme(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// The same over another table (the tests give rows of their own).
+int RunInformeTable(const std::vector<InformeRow>& table, const std::vector<std::string>& arguments,
+                    std::ostream& out, std::ostream& err);
 
 }  // namespace valdo

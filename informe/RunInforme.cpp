@@ -77,13 +77,13 @@ std::string OptionsLine(unsigned options) {
   return line;
 }
 
-void WriteHelp(std::ostream& out) {
+void WriteHelp(const std::vector<InformeRow>& table, std::ostream& out) {
   out << "Uso: valdo-informe INFORME [opciones] FICHERO...\n"
          "Escribe en la salida estándar el informe que la tecla de impresión (Alt+P)\n"
          "mandaría a la impresora, en UTF-8 (con --cp437, los bytes de la impresora).\n"
          "Nunca escribe en los ficheros del estudio.\n\n"
          "Informes:\n";
-  for (const InformeRow& row : InformeTable()) {
+  for (const InformeRow& row : table) {
     out << "  " << row.Name << ' ' << FilesLine(row);
     const std::string options = OptionsLine(row.Options);
     if (!options.empty()) out << ' ' << options;
@@ -143,10 +143,10 @@ struct Request {
   std::optional<double> Interval;
 };
 
-Request Parse(const std::vector<std::string>& arguments) {
+Request Parse(const std::vector<InformeRow>& table, const std::vector<std::string>& arguments) {
   Request request;
   if (arguments.empty()) throw Usage{"falta el INFORME (valdo-informe --help)"};
-  for (const InformeRow& row : InformeTable())
+  for (const InformeRow& row : table)
     if (row.Name == arguments[0]) request.Row = &row;
   if (request.Row == nullptr) throw Usage{"informe desconocido: " + arguments[0] + " (valdo-informe --help)"};
   const InformeRow& row = *request.Row;
@@ -250,14 +250,19 @@ void CheckKeys(const Request& request, const Model& model, InformeChoices& choic
 }  // namespace
 
 int RunInforme(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  return RunInformeTable(InformeTable(), arguments, out, err);
+}
+
+int RunInformeTable(const std::vector<InformeRow>& table, const std::vector<std::string>& arguments,
+                    std::ostream& out, std::ostream& err) {
   for (const std::string& argument : arguments) {
     if (argument == "--help" || argument == "-h") {
-      WriteHelp(out);
+      WriteHelp(table, out);
       return out.flush() ? 0 : 1;
     }
   }
   try {
-    const Request request = Parse(arguments);
+    const Request request = Parse(table, arguments);
     Model model;
     InformeInput input{model, {}, "NoName.TRN", "NoName.PRT", {}};
     Load(request, model, input);

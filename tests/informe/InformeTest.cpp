@@ -165,6 +165,67 @@ TEST_F(InformeTest, HelpListsEveryReportWithItsFiles) {
   EXPECT_EQ(Informe({"codigos", "ESTUDIO.TRN", "--help"}).Out, run.Out);
 }
 
+// The shared options, through a row that takes them all and prints what it
+// was given.
+TEST_F(InformeTest, OptionsAreCheckedAgainstTheStudy) {
+  const std::vector<InformeRow> table = {
+      {"eco", {InformeFile::Transcription, InformeFile::SecondTranscription},
+       OptionSubject | OptionTwoCodes | OptionPairs | OptionInterval, "todas las opciones",
+       [](InformeInput& in) {
+         ReportDocument doc;
+         doc.Title = "eco";
+         const InformeChoices& c = in.Choices;
+         AddLine(doc, "sujeto=" + c.Subject.value_or("-"));
+         for (const std::string& code : c.Codes) AddLine(doc, "codigo=" + code);
+         for (const InformePair& pair : c.Pairs) AddLine(doc, "par=" + pair.Code + ":" + pair.Subject);
+         AddLine(doc, "intervalo=" + (c.Interval ? std::to_string(*c.Interval) : std::string("-")));
+         AddLine(doc, "segundo=" + in.Files.at(1));
+         return doc;
+       }},
+  };
+  auto run = [&](const std::vector<std::string>& arguments) {
+    std::ostringstream out, err;
+    const int status = RunInformeTable(table, arguments, out, err);
+    return Outcome{status, out.str(), err.str()};
+  };
+  const std::string root = fs::canonical(Temp.Root).string();
+  // Keys as the pickers take them: padded to 4 ("SAL" is "SAL ").
+  const Outcome good = run({"eco", "ESTUDIO.TRN", "--sujeto", "ANA", "--codigo", "SAL", "--codigo", "HARD", "--par",
+                            ":LUIS", "--par", "ACEN:", "--intervalo", "2.5", "OTRO.TRN"});
+  EXPECT_EQ(good.Status, 0) << good.Err;
+  EXPECT_NE(good.Out.find("sujeto=ANA \r\ncodigo=SAL \r\ncodigo=HARD\r\npar=:LUIS\r\npar=ACEN:\r\n"
+                          "intervalo=2.500000\r\nsegundo=" + root + "/OTRO.TRN\r\n"),
+            std::string::npos)
+      << good.Out;
+
+  struct Case {
+    std::vector<std::string> Extra;
+    std::string Message;
+  } cases[] = {
+      {{"--sujeto", "NADIE"}, "sujeto desconocido: NADIE"},
+      {{"--codigo", "ZZZ"}, "código desconocido: ZZZ"},
+      {{"--par", "SAL:NADIE"}, "sujeto desconocido: NADIE"},
+      {{"--par", "ZZZ:"}, "código desconocido: ZZZ"},
+      {{"--par", "SAL"}, "par no válido: SAL (CÓDIGO:SUJETO)"},
+      {{"--intervalo", "dos"}, "número no válido: dos"},
+      {{"--intervalo", "-1"}, "número no válido: -1"},
+      {{"--intervalo", "1e999"}, "número no válido: 1e999"},
+      {{"--intervalo", ""}, "número no válido: "},
+      {{"--codigo", "SAL", "--codigo", "SAL", "--codigo", "SAL"}, "demasiadas veces --codigo"},
+      {{"--par", ":", "--par", ":", "--par", ":"}, "demasiadas veces --par"},
+      {{"--sujeto", "ANA", "--sujeto", "ANA"}, "--sujeto se da una sola vez"},
+      {{"--sujeto"}, "falta el valor de --sujeto"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = {"eco", "ESTUDIO.TRN", "OTRO.TRN"};
+    arguments.insert(arguments.end(), c.Extra.begin(), c.Extra.end());
+    const Outcome bad = run(arguments);
+    EXPECT_EQ(bad.Status, 2) << c.Message;
+    EXPECT_EQ(bad.Err, "valdo-informe: " + c.Message + "\n");
+    EXPECT_EQ(bad.Out, "");
+  }
+}
+
 // The program itself: the bytes reach standard output unchanged with
 // --cp437, and a usage error gives status 2 with nothing on standard output.
 TEST_F(InformeTest, ProgramWritesToStandardOutput) {
