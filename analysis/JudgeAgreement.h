@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/StudyIndex.h"
-#include "files/LineReader.h"
+#include "formats/LineReader.h"
 #include "model/Transcript.h"
 
 namespace valdo {

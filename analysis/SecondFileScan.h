@@ -4,9 +4,9 @@
 // the first pair and the time of each record line go to the caller's step.
 #include <string>
 
-#include "files/FileMarkers.h"
-#include "files/LineReader.h"
-#include "files/TranscriptionFile.h"
+#include "formats/FileMarkers.h"
+#include "formats/LineReader.h"
+#include "formats/TranscriptionFile.h"
 #include "model/KeyCell.h"
 #include "model/TimeStamp.h"
 

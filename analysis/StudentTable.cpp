@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "files/LineReader.h"
+#include "formats/LineReader.h"
 
 namespace valdo {
 

@@ -1,4 +1,4 @@
-#include "app/Application.h"
+#include "session/Application.h"
 #include "app/Shell.h"
 #include "files/FileCommands.h"
 #include "ui/MessageBox.h"

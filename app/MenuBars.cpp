@@ -1,7 +1,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/Application.h"
+#include "session/Application.h"
 #include "app/Shell.h"
 #include "platform/CodePage.h"
 

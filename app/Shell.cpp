@@ -3,7 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "app/Application.h"
+#include "session/Application.h"
+#include "session/StatusRows.h"
 #include "files/HelpViewer.h"
 #include "platform/CodePage.h"
 #include "platform/Keys.h"

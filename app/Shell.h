@@ -4,7 +4,11 @@
 namespace valdo {
 
 struct Application;
+struct CommandTable;
 enum class SubMenu;
+
+// Fills a table with every subsystem's commands.
+void RegisterAllCommands(CommandTable& table);
 
 // True when the first argument is exactly "m" or "M".
 bool MonochromeFromArguments(int argc, const char* const* argv);

@@ -4,7 +4,7 @@
 #include <exception>
 #include <memory>
 
-#include "app/Application.h"
+#include "session/Application.h"
 #include "app/Shell.h"
 #include "platform/Printer.h"
 #include "platform/TerminalConsole.h"

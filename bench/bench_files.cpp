@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "files/TranscriptionFile.h"
+#include "formats/TranscriptionFile.h"
 #include "platform/Memory.h"
 
 namespace {

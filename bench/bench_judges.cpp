@@ -19,7 +19,7 @@
 #include "analysis/SecondFileScan.h"
 #include "analysis/StudyIndex.h"
 #include "analysis/LiteralJudges.h"
-#include "files/TranscriptionFile.h"
+#include "formats/TranscriptionFile.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Application.h"
+#include "session/Application.h"
 #include "editing/InfoWindows.h"
 #include "editing/ListPanels.h"
 #include "editing/Pickers.h"

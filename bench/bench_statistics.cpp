@@ -9,7 +9,7 @@
 
 #include "analysis/Counting.h"
 #include "analysis/FrequencyExport.h"
-#include "files/TranscriptionFile.h"
+#include "formats/TranscriptionFile.h"
 #include "model/Model.h"
 #include "tests/analysis/LiteralCounting.h"
 

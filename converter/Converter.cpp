@@ -3,8 +3,8 @@
 #include <new>
 
 #include "converter/Version1File.h"
-#include "files/FileMarkers.h"
-#include "files/TranscriptionFile.h"
+#include "formats/FileMarkers.h"
+#include "formats/TranscriptionFile.h"
 #include "platform/FileIo.h"
 
 namespace valdo {

@@ -1,7 +1,7 @@
 #include "converter/Version1File.h"
 
-#include "files/FileMarkers.h"
-#include "files/TranscriptionFile.h"
+#include "formats/FileMarkers.h"
+#include "formats/TranscriptionFile.h"
 
 namespace valdo {
 

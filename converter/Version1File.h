@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "files/LineReader.h"
+#include "formats/LineReader.h"
 #include "model/Model.h"
 
 namespace valdo {

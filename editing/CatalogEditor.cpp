@@ -1,6 +1,6 @@
 #include "editing/CatalogEditor.h"
 
-#include "app/Application.h"
+#include "session/Application.h"
 #include "editing/EntryForms.h"
 #include "editing/InfoWindows.h"
 #include "editing/ListPanels.h"

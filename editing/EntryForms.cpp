@@ -1,6 +1,6 @@
 #include "editing/EntryForms.h"
 
-#include "app/Application.h"
+#include "session/Application.h"
 #include "platform/CodePage.h"
 #include "ui/Screen.h"
 

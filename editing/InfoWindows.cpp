@@ -1,6 +1,6 @@
 #include "editing/InfoWindows.h"
 
-#include "app/Application.h"
+#include "session/Application.h"
 #include "editing/ListPanels.h"
 #include "platform/CodePage.h"
 #include "ui/Screen.h"

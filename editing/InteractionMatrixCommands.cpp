@@ -1,6 +1,6 @@
 #include "editing/InteractionMatrixCommands.h"
 
-#include "app/Application.h"
+#include "session/Application.h"
 #include "editing/InteractionMatrix.h"
 #include "editing/ListPanels.h"
 #include "ui/MessageBox.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Application.h"
+#include "session/Application.h"
 #include "platform/CodePage.h"
 #include "ui/Screen.h"
 

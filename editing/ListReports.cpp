@@ -1,6 +1,6 @@
 #include "editing/ListReports.h"
 
-#include "app/Application.h"
+#include "session/Application.h"
 
 namespace valdo {
 

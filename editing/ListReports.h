@@ -2,7 +2,7 @@
 // The reports that the print key of a list window prints. The reports module
 // registers them in the command table; until one is registered the key does
 // nothing.
-#include "app/Commands.h"
+#include "session/Commands.h"
 
 namespace valdo {
 

@@ -1,6 +1,6 @@
 #include "editing/Pickers.h"
 
-#include "app/Application.h"
+#include "session/Application.h"
 #include "editing/InfoWindows.h"
 #include "editing/ListReports.h"
 #include "platform/CodePage.h"

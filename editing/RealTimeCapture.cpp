@@ -1,6 +1,7 @@
 #include "editing/RealTimeCapture.h"
 
-#include "app/Application.h"
+#include "session/Application.h"
+#include "session/StatusRows.h"
 #include "editing/ClockArithmetic.h"
 #include "editing/EntryForms.h"
 #include "editing/ListPanels.h"

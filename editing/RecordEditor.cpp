@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/Application.h"
+#include "session/Application.h"
 #include "editing/EntryForms.h"
 #include "editing/InfoWindows.h"
 #include "editing/InteractionMatrix.h"

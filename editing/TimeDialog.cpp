@@ -1,6 +1,7 @@
 #include "editing/TimeDialog.h"
 
-#include "app/Application.h"
+#include "session/Application.h"
+#include "session/StatusRows.h"
 #include "editing/TimeFields.h"
 #include "model/TimeStamp.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Application.h"
+#include "session/Application.h"
 #include "model/TimeStamp.h"
 #include "platform/Keys.h"
 #include "ui/LineEditor.h"

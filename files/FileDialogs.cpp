@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/Application.h"
+#include "session/Application.h"
+#include "session/StatusRows.h"
 #include "platform/CodePage.h"
 #include "platform/Directory.h"
 #include "platform/Keys.h"

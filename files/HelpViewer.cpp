@@ -3,7 +3,7 @@
 #include <fstream>
 #include <vector>
 
-#include "app/Application.h"
+#include "session/Application.h"
 #include "platform/Keys.h"
 #include "ui/MessageBox.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "files/PartitionFile.h"
+#include "formats/PartitionFile.h"
 #include "fuzz/FuzzInput.h"
 
 using namespace valdo;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "files/TranscriptionFile.h"
+#include "formats/TranscriptionFile.h"
 #include "fuzz/FuzzInput.h"
 
 using namespace valdo;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "converter/Version1File.h"
-#include "files/TranscriptionFile.h"
+#include "formats/TranscriptionFile.h"
 #include "fuzz/FuzzInput.h"
 
 using namespace valdo;

@@ -5,8 +5,8 @@
 #include <new>
 #include <ostream>
 
-#include "files/PartitionFile.h"
-#include "files/TranscriptionFile.h"
+#include "formats/PartitionFile.h"
+#include "formats/TranscriptionFile.h"
 #include "informe/Informe.h"
 #include "model/KeyCell.h"
 #include "model/MemoryFloor.h"
@@ -14,7 +14,7 @@
 #include "platform/Printer.h"
 #include "reports/PageWriter.h"
 #include "reports/Utf8Report.h"
-#include "ui/Messages.h"
+#include "model/Messages.h"
 
 namespace valdo {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Application.h"
+#include "ui/UiContext.h"
 #include "platform/Keys.h"
 
 namespace valdo {
@@ -35,7 +35,7 @@ struct Field {
 // Writes the visible part of the text, and one blank after a part shorter
 // than the field (it wipes a character freed by a deletion). The rest of the
 // field is left as it is; nothing is written past column 80.
-void DrawField(Application& app, const Field& field, std::string& text, int first) {
+void DrawField(UiContext& app, const Field& field, std::string& text, int first) {
   if (static_cast<int>(text.size()) > field.Maximum) text.resize(static_cast<std::size_t>(field.Maximum));
   std::string part;
   if (first - 1 < static_cast<int>(text.size()))
@@ -49,7 +49,7 @@ void DrawField(Application& app, const Field& field, std::string& text, int firs
 
 }  // namespace
 
-int LineEditor(Application& app, int column, int row, int width, int maximum, int start,
+int LineEditor(UiContext& app, int column, int row, int width, int maximum, int start,
                const KeySet& allowed, const KeySet& exits, std::string& text, FirstCharacter first) {
   const Field field{column, row, width, maximum};
   SetOutputWindow(app, 1, 1, ScreenColumns, ScreenRows - 1);

@@ -6,7 +6,7 @@
 
 namespace valdo {
 
-struct Application;
+struct UiContext;
 
 using KeySet = std::bitset<256>;
 
@@ -27,7 +27,7 @@ enum class FirstCharacter { Inserts, Replaces };
 // ordinary key below 32 in exits, or an extended key whose second code is in
 // exits, and returns that code. The edited text is written back on every
 // exit, Esc included.
-int LineEditor(Application& app, int column, int row, int width, int maximum, int start,
+int LineEditor(UiContext& app, int column, int row, int width, int maximum, int start,
                const KeySet& allowed, const KeySet& exits, std::string& text,
                FirstCharacter first = FirstCharacter::Inserts);
 

@@ -1,6 +1,6 @@
 #include "ui/Menu.h"
 
-#include "app/Application.h"
+#include "ui/UiContext.h"
 #include "platform/Keys.h"
 
 namespace valdo {
@@ -38,7 +38,7 @@ void AddMenuItem(MenuBar& bar, int menu, std::string text) {
   bar.Menus[static_cast<std::size_t>(menu - 1)].Items.push_back(std::move(text));
 }
 
-void DrawMenuTitles(Application& app, const MenuBar& bar) {
+void DrawMenuTitles(UiContext& app, const MenuBar& bar) {
   for (int m = 1; m <= bar.MenuCount; ++m) {
     const Menu& menu = MenuOf(bar, m);
     PutText(app, menu.TitleColumn, menu.TitleRow, menu.Title, app.Colours.MenuBarFore,
@@ -46,7 +46,7 @@ void DrawMenuTitles(Application& app, const MenuBar& bar) {
   }
 }
 
-void OpenPullDown(Application& app, const MenuBar& bar, int menu, bool pulled, bool taken) {
+void OpenPullDown(UiContext& app, const MenuBar& bar, int menu, bool pulled, bool taken) {
   if (!ValidMenu(bar, menu)) return;
   const ColourScheme& c = app.Colours;
   const Menu& m = MenuOf(bar, menu);
@@ -67,7 +67,7 @@ void OpenPullDown(Application& app, const MenuBar& bar, int menu, bool pulled, b
   app.Menus.PullDownShown = true;
 }
 
-void HighlightItem(Application& app, int menu, int item, bool on) {
+void HighlightItem(UiContext& app, int menu, int item, bool on) {
   if (!app.Menus.PullDownShown || app.Menus.Bar == nullptr) return;
   const MenuBar& bar = *app.Menus.Bar;
   if (!ValidMenu(bar, menu)) return;
@@ -78,7 +78,7 @@ void HighlightItem(Application& app, int menu, int item, bool on) {
           on ? c.MenuCursorFore : c.MenuItemFore, on ? c.MenuCursorBack : c.MenuItemBack);
 }
 
-void ClosePullDown(Application& app, bool showTitle) {
+void ClosePullDown(UiContext& app, bool showTitle) {
   if (app.Menus.PullDownShown) {
     if (app.Menus.Snapshot) RestoreScreen(app, *app.Menus.Snapshot);
     app.Menus.Snapshot.reset();
@@ -91,7 +91,7 @@ void ClosePullDown(Application& app, bool showTitle) {
   }
 }
 
-int RunMenu(Application& app, const MenuBar& bar, int& menu, int& item, bool startPulled) {
+int RunMenu(UiContext& app, const MenuBar& bar, int& menu, int& item, bool startPulled) {
   HideCursor(app);
   ShowFreeMemory(app);
   if (bar.MenuCount < 1) return MenuChosen;

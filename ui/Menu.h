@@ -9,7 +9,7 @@
 
 namespace valdo {
 
-struct Application;
+struct UiContext;
 
 constexpr int MaxMenus = 10;
 constexpr int MaxMenuItemLength = 40;
@@ -49,16 +49,16 @@ void AddMenu(MenuBar& bar, int menu, std::string title, int itemCount, int title
              int titleRow);
 void AddMenuItem(MenuBar& bar, int menu, std::string text);
 
-void DrawMenuTitles(Application& app, const MenuBar& bar);
+void DrawMenuTitles(UiContext& app, const MenuBar& bar);
 // Highlights the title of menu m and, when pulled, draws its pull-down; the
 // menu snapshot is taken first unless the caller has just taken it.
-void OpenPullDown(Application& app, const MenuBar& bar, int menu, bool pulled, bool taken);
-void HighlightItem(Application& app, int menu, int item, bool on);
-void ClosePullDown(Application& app, bool showTitle);
+void OpenPullDown(UiContext& app, const MenuBar& bar, int menu, bool pulled, bool taken);
+void HighlightItem(UiContext& app, int menu, int item, bool on);
+void ClosePullDown(UiContext& app, bool showTitle);
 
 // One menu interaction; updates menu and item and returns a MenuResultCode.
-int RunMenu(Application& app, const MenuBar& bar, int& menu, int& item, bool startPulled);
-inline int RunMenu(Application& app, const MenuBar& bar, MenuSelection& position,
+int RunMenu(UiContext& app, const MenuBar& bar, int& menu, int& item, bool startPulled);
+inline int RunMenu(UiContext& app, const MenuBar& bar, MenuSelection& position,
                    bool startPulled) {
   return RunMenu(app, bar, position.Menu, position.Item, startPulled);
 }

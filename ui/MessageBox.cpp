@@ -1,14 +1,14 @@
 #include "ui/MessageBox.h"
 
-#include "app/Application.h"
+#include "ui/UiContext.h"
 #include "platform/Keys.h"
-#include "ui/Messages.h"
+#include "model/Messages.h"
 
 namespace valdo {
 
 namespace {
 
-void DrawMessage(Application& app, std::string text) {
+void DrawMessage(UiContext& app, std::string text) {
   const ColourScheme& c = app.Colours;
   HideCursor(app);
   if (text.size() > MessageLimit) text.resize(MessageLimit);
@@ -21,11 +21,11 @@ void DrawMessage(Application& app, std::string text) {
 
 }  // namespace
 
-void MessageBox(Application& app, int number, bool wait) {
-  MessageBoxText(app, MessageText(number, app.TranscriptionFileName), wait);
+void MessageBox(UiContext& app, int number, bool wait) {
+  MessageBoxText(app, MessageText(number, app.MessageFileName ? std::string_view(*app.MessageFileName) : std::string_view()), wait);
 }
 
-void MessageBoxText(Application& app, std::string_view text, bool wait) {
+void MessageBoxText(UiContext& app, std::string_view text, bool wait) {
   if (!wait) {
     DrawMessage(app, std::string(text));
     // A progress note must be seen while the work runs without reading keys.
@@ -39,7 +39,7 @@ void MessageBoxText(Application& app, std::string_view text, bool wait) {
   RestoreScreen(app, snapshot);
 }
 
-int AskQuestion(Application& app, int number, std::string_view answers) {
+int AskQuestion(UiContext& app, int number, std::string_view answers) {
   const ScreenSnapshot snapshot = SaveScreen(app);
   MessageBox(app, number, false);
   int key;

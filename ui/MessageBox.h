@@ -4,20 +4,20 @@
 
 namespace valdo {
 
-struct Application;
+struct UiContext;
 
 // Shows message number. With wait, waits for a key and restores the screen;
 // without, returns at once and the box stays until the caller restores its own
 // snapshot.
-void MessageBox(Application& app, int number, bool wait);
+void MessageBox(UiContext& app, int number, bool wait);
 // The same box for a text of its own (code page 437) that the catalogue does
 // not hold, such as a printer fault.
-void MessageBoxText(Application& app, std::string_view text, bool wait);
+void MessageBoxText(UiContext& app, std::string_view text, bool wait);
 
 // A question: saves the screen, shows the message without waiting, reads keys
 // until one of answers (ordinary key codes) arrives, restores the screen and
 // returns that key. Extended keys are ignored.
-int AskQuestion(Application& app, int number, std::string_view answers);
+int AskQuestion(UiContext& app, int number, std::string_view answers);
 
 // The answers of an "(S/N)" question, with or without Esc.
 inline constexpr std::string_view YesNo = "SsNn";

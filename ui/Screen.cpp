@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/Application.h"
+#include "ui/UiContext.h"
 #include "platform/CodePage.h"
-#include "platform/Directory.h"
 
 namespace valdo {
 
@@ -14,7 +13,7 @@ namespace {
 constexpr char Shade = '\xB1';  // the desktop pattern
 
 // Writes one cell; cells outside the grid are left alone.
-void SetCell(Application& app, int column, int row, std::uint8_t character, std::uint8_t attr) {
+void SetCell(UiContext& app, int column, int row, std::uint8_t character, std::uint8_t attr) {
   if (!ScreenGrid::Inside(column, row)) return;
   app.Screen.Grid.At(column, row) = Cell{character, attr};
 }
@@ -29,13 +28,13 @@ Rect ClampToScreen(int left, int top, int right, int bottom) {
           std::min(bottom, ScreenRows)};
 }
 
-void BlankRow(Application& app, const Rect& area, int row, std::uint8_t attr) {
+void BlankRow(UiContext& app, const Rect& area, int row, std::uint8_t attr) {
   for (int column = area.Left; column <= area.Right; ++column) SetCell(app, column, row, ' ', attr);
 }
 
 }  // namespace
 
-void PutText(Application& app, int column, int row, std::string_view text, int fore, int back) {
+void PutText(UiContext& app, int column, int row, std::string_view text, int fore, int back) {
   const std::uint8_t attr = Attribute(fore, back);
   long index = static_cast<long>(row - 1) * ScreenColumns + (column - 1);
   for (unsigned char character : text) {
@@ -45,7 +44,7 @@ void PutText(Application& app, int column, int row, std::string_view text, int f
   }
 }
 
-void ClearArea(Application& app, int left, int top, int right, int bottom, int back) {
+void ClearArea(UiContext& app, int left, int top, int right, int bottom, int back) {
   SetOutputWindow(app, left, top, right, bottom);
   app.Screen.TextBack = back;
   const Rect area = ClampToScreen(left, top, right, bottom);
@@ -53,7 +52,7 @@ void ClearArea(Application& app, int left, int top, int right, int bottom, int b
   for (int row = area.Top; row <= area.Bottom; ++row) BlankRow(app, area, row, attr);
 }
 
-void DrawBox(Application& app, int left, int top, int right, int bottom, int fore, int back) {
+void DrawBox(UiContext& app, int left, int top, int right, int bottom, int fore, int back) {
   const std::uint8_t attr = Attribute(fore, back);
   for (int column = left + 1; column <= right - 1; ++column) {
     SetCell(app, column, top, 0xC4, attr);
@@ -71,7 +70,7 @@ void DrawBox(Application& app, int left, int top, int right, int bottom, int for
   ClearArea(app, left + 1, top + 1, right - 1, bottom - 1, back);
 }
 
-void DrawShadow(Application& app, int left, int top, int right, int bottom) {
+void DrawShadow(UiContext& app, int left, int top, int right, int bottom) {
   const std::uint8_t attr = Attribute(app.Colours.ShadowFore, app.Colours.ShadowBack);
   auto darken = [&](int column, int row) {
     if (ScreenGrid::Inside(column, row)) app.Screen.Grid.At(column, row).Attr = attr;
@@ -80,13 +79,13 @@ void DrawShadow(Application& app, int left, int top, int right, int bottom) {
   for (int row = top; row <= bottom - 1; ++row) darken(right, row);
 }
 
-Cell ReadCell(Application& app, int column, int row) {
+Cell ReadCell(UiContext& app, int column, int row) {
   MoveCursor(app, column, row);
   if (!ScreenGrid::Inside(column, row)) return Cell{};
   return app.Screen.Grid.At(column, row);
 }
 
-void ScrollAreaUp(Application& app, int left, int top, int right, int bottom, int lines, int back) {
+void ScrollAreaUp(UiContext& app, int left, int top, int right, int bottom, int lines, int back) {
   const Rect area = ClampToScreen(left, top, right, bottom);
   if (area.Empty() || lines <= 0) return;
   ScreenGrid& grid = app.Screen.Grid;
@@ -100,7 +99,7 @@ void ScrollAreaUp(Application& app, int left, int top, int right, int bottom, in
   }
 }
 
-void ScrollAreaDown(Application& app, int left, int top, int right, int bottom, int lines,
+void ScrollAreaDown(UiContext& app, int left, int top, int right, int bottom, int lines,
                     int back) {
   const Rect area = ClampToScreen(left, top, right, bottom);
   if (area.Empty() || lines <= 0) return;
@@ -115,34 +114,34 @@ void ScrollAreaDown(Application& app, int left, int top, int right, int bottom, 
   }
 }
 
-ScreenSnapshot SaveScreen(const Application& app) { return ScreenSnapshot{app.Screen.Grid.Cells}; }
+ScreenSnapshot SaveScreen(const UiContext& app) { return ScreenSnapshot{app.Screen.Grid.Cells}; }
 
-void RestoreScreen(Application& app, const ScreenSnapshot& snapshot) {
+void RestoreScreen(UiContext& app, const ScreenSnapshot& snapshot) {
   app.Screen.Grid.Cells = snapshot.Cells;
 }
 
-void HideCursor(Application& app) { app.Screen.Grid.Cursor = CursorShape::Hidden; }
-void LineCursor(Application& app) { app.Screen.Grid.Cursor = CursorShape::Underline; }
-void BlockCursor(Application& app) { app.Screen.Grid.Cursor = CursorShape::Block; }
+void HideCursor(UiContext& app) { app.Screen.Grid.Cursor = CursorShape::Hidden; }
+void LineCursor(UiContext& app) { app.Screen.Grid.Cursor = CursorShape::Underline; }
+void BlockCursor(UiContext& app) { app.Screen.Grid.Cursor = CursorShape::Block; }
 
-void MoveCursor(Application& app, int column, int row) {
+void MoveCursor(UiContext& app, int column, int row) {
   app.Screen.Grid.CursorColumn = std::clamp(column, 1, ScreenColumns);
   app.Screen.Grid.CursorRow = std::clamp(row, 1, ScreenRows);
 }
 
-void SetOutputWindow(Application& app, int left, int top, int right, int bottom) {
+void SetOutputWindow(UiContext& app, int left, int top, int right, int bottom) {
   const Rect area = ClampToScreen(left, top, right, bottom);
   if (area.Empty()) return;
   app.Screen.Window = OutputWindow{area.Left, area.Top, area.Right, area.Bottom};
   MoveCursor(app, area.Left, area.Top);
 }
 
-void SetTextColours(Application& app, int fore, int back) {
+void SetTextColours(UiContext& app, int fore, int back) {
   app.Screen.TextFore = fore;
   app.Screen.TextBack = back;
 }
 
-void NewLine(Application& app) {
+void NewLine(UiContext& app) {
   const OutputWindow& window = app.Screen.Window;
   ScreenGrid& grid = app.Screen.Grid;
   grid.CursorColumn = window.Left;
@@ -154,7 +153,7 @@ void NewLine(Application& app) {
   }
 }
 
-void WriteText(Application& app, std::string_view text) {
+void WriteText(UiContext& app, std::string_view text) {
   const OutputWindow& window = app.Screen.Window;
   ScreenGrid& grid = app.Screen.Grid;
   // A cursor left outside the window starts at its top-left cell.
@@ -171,7 +170,7 @@ void WriteText(Application& app, std::string_view text) {
   }
 }
 
-void WriteLine(Application& app, std::string_view text) {
+void WriteLine(UiContext& app, std::string_view text) {
   WriteText(app, text);
   NewLine(app);
 }
@@ -187,7 +186,7 @@ std::string FitPath(std::string_view path, int width) {
   return "..." + std::string(path.substr(path.size() - static_cast<std::size_t>(width - 3)));
 }
 
-void ShowFreeMemory(Application& app) {
+void ShowFreeMemory(UiContext& app) {
   const ColourScheme& c = app.Colours;
   // The field reaches up to the clock, so that a shorter figure never leaves
   // digits of a longer one behind.
@@ -197,15 +196,15 @@ void ShowFreeMemory(Application& app) {
   PutText(app, 35, 1, text.substr(0, FieldWidth), c.StatusFore, c.StatusBack);
 }
 
-void ShowFileNames(Application& app) {
+void ShowFileNames(UiContext& app, const std::string& directory, const std::string& transcription,
+                   const std::string& partition) {
   const ColourScheme& c = app.Colours;
-  const std::string directory = CurrentDirectory();
   const std::string separator = !directory.empty() && directory.back() == '/' ? "" : "/";
 
   PutText(app, 30, 2, Replicate(Shade, 50), c.DesktopFore, c.DesktopBack);
-  const int n = static_cast<int>(directory.size() + app.TranscriptionFileName.size());
+  const int n = static_cast<int>(directory.size() + transcription.size());
   int start = n <= 28 ? 65 - n / 2 : 78 - n;
-  std::string text = directory + separator + app.TranscriptionFileName;
+  std::string text = directory + separator + transcription;
   if (start < 30) {
     const int end = start + static_cast<int>(text.size()) - 1;
     text = FitPath(text, end - 30 + 1);
@@ -217,31 +216,30 @@ void ShowFileNames(Application& app) {
   const std::string label = "Particiones: ";
   PutText(app, 33, 24, Replicate(Shade, PartitionWidth), c.DesktopFore, c.DesktopBack);
   PutText(app, 33, 24,
-          label + FitPath(directory + separator + app.PartitionFileName,
+          label + FitPath(directory + separator + partition,
                           PartitionWidth - static_cast<int>(label.size())),
           c.StatusFore, c.StatusBack);
 }
 
-void ShowClock(Application& app, int column, int row, int hours, int minutes, int seconds,
+void ShowClock(UiContext& app, int column, int row, int hours, int minutes, int seconds,
                int hundredths, int fore, int back) {
   char text[32];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", hours, minutes, seconds, hundredths);
   PutText(app, column, row, text, fore, back);
 }
 
-void ShowObservationClock(Application& app) {
-  const ClockTime& clock = app.Model.ObservationClock;
+void ShowObservationClock(UiContext& app, const ClockTime& clock) {
   ShowClock(app, 60, 1, clock.Hours, clock.Minutes, clock.Seconds, clock.Hundredths,
             app.Colours.StatusFore, app.Colours.StatusBack);
 }
 
-void DrawMainScreen(Application& app) {
+void DrawDesktop(UiContext& app, const MenuBar& menuBar) {
   const ColourScheme& c = app.Colours;
   SetTextColours(app, c.DesktopFore, c.DesktopBack);
   ClearArea(app, 1, 1, ScreenColumns, ScreenRows, c.DesktopBack);
   for (int row = 1; row <= ScreenRows; ++row)
     PutText(app, 1, row, Replicate(Shade, ScreenColumns), c.DesktopFore, c.DesktopBack);
-  DrawMenuTitles(app, app.MainMenuBar);
+  DrawMenuTitles(app, menuBar);
 
   DrawBox(app, 2, 4, 30, 16, c.PanelFrameFore, c.PanelBack);
   DrawShadow(app, 3, 5, 31, 17);
@@ -254,9 +252,6 @@ void DrawMainScreen(Application& app) {
   DrawShadow(app, 34, 5, 80, 23);
   DrawBox(app, 33, 4, 80, 22, c.PanelFrameFore, c.PanelBack);
   PutText(app, 34, 4, "h──m──s──cs─cod──suj──observaciones"_cp, c.PanelFrameFore, c.PanelBack);
-
-  ShowFileNames(app);
-  ShowObservationClock(app);
 }
 
 }  // namespace valdo

@@ -1,7 +1,8 @@
 #include "analysis/windows/IntervalDialog.h"
 
 #include "analysis/TimeInterval.h"
-#include "app/Application.h"
+#include "session/Application.h"
+#include "session/StatusRows.h"
 #include "editing/TimeDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"

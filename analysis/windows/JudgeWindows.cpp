@@ -8,7 +8,7 @@
 #include "analysis/WindowMatching.h"
 #include "analysis/windows/IntervalDialog.h"
 #include "analysis/windows/ResultText.h"
-#include "app/Application.h"
+#include "session/Application.h"
 #include "editing/ListPanels.h"
 #include "files/FileCommands.h"
 #include "platform/CodePage.h"

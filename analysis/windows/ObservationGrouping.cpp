@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analysis/PartitionStatistics.h"
-#include "app/Application.h"
+#include "session/Application.h"
 #include "editing/InfoWindows.h"
 #include "editing/ListPanels.h"
 #include "editing/Pickers.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Application.h"
+#include "session/Application.h"
 #include "editing/EntryForms.h"
 #include "editing/InfoWindows.h"
 #include "editing/ListPanels.h"
 #include "editing/Pickers.h"
-#include "files/FileMarkers.h"
+#include "formats/FileMarkers.h"
 #include "platform/Keys.h"
 #include "ui/LineEditor.h"
 #include "ui/MessageBox.h"

@@ -5,7 +5,7 @@
 
 #include "analysis/LabelStatistics.h"
 #include "analysis/PartitionStatistics.h"
-#include "app/Application.h"
+#include "session/Application.h"
 #include "platform/CodePage.h"
 #include "platform/Keys.h"
 #include "ui/MessageBox.h"

@@ -6,7 +6,7 @@
 #include "analysis/windows/IntervalDialog.h"
 #include "analysis/windows/JudgeWindows.h"
 #include "analysis/windows/ResultText.h"
-#include "app/Application.h"
+#include "session/Application.h"
 #include "editing/InfoWindows.h"
 #include "editing/ListPanels.h"
 #include "editing/Pickers.h"

@@ -10,7 +10,7 @@
 #include "analysis/FrequencyExport.h"
 #include "analysis/StudentT.h"
 #include "analysis/StudentTable.h"
-#include "app/Application.h"
+#include "session/Application.h"
 #include "editing/InfoWindows.h"
 #include "editing/ListPanels.h"
 #include "editing/Pickers.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "analysis/windows/TimeTable.h"
-#include "app/Application.h"
+#include "session/Application.h"
 #include "editing/InfoWindows.h"
 #include "editing/Pickers.h"
 #include "platform/CodePage.h"

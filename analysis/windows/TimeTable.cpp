@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/Application.h"
+#include "session/Application.h"
 #include "platform/CodePage.h"
 #include "platform/Keys.h"
 #include "ui/Screen.h"

@@ -1,7 +1,7 @@
 #include "reports/printing/ListReportCommands.h"
 
-#include "app/Application.h"
-#include "app/Commands.h"
+#include "session/Application.h"
+#include "session/Commands.h"
 #include "editing/ListReports.h"
 #include "reports/ListReports.h"
 #include "reports/printing/PrintReport.h"

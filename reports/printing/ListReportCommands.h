@@ -2,7 +2,7 @@
 // The reports that the print key prints from the list windows: codes and
 // subjects (catalogue pickers), the transcription sheet (transcript picker)
 // and the partition list (partition picker).
-// RegisterReportCommands (app/Commands.h) puts them into the print key.
+// RegisterReportCommands (session/Commands.h) puts them into the print key.
 namespace valdo {
 
 struct Application;

@@ -3,13 +3,13 @@
 #include <cstring>
 #include <new>
 
-#include "app/Application.h"
+#include "session/Application.h"
 #include "model/MemoryFloor.h"
 #include "platform/CodePage.h"
 #include "platform/Directory.h"
 #include "reports/PageWriter.h"
 #include "ui/MessageBox.h"
-#include "ui/Messages.h"
+#include "model/Messages.h"
 #include "ui/Screen.h"
 
 namespace valdo {

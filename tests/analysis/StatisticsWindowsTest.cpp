@@ -9,7 +9,7 @@
 
 #include "analysis/StudentTable.h"
 #include "files/StudyFixture.h"
-#include "files/TranscriptionFile.h"
+#include "formats/TranscriptionFile.h"
 
 namespace valdo::test {
 namespace {

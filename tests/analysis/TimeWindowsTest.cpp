@@ -11,8 +11,8 @@
 #include "editing/EditingFixture.h"
 #include "editing/ListPanels.h"
 #include "editing/RecordEditor.h"
-#include "files/TextSink.h"
-#include "files/TranscriptionFile.h"
+#include "formats/TextSink.h"
+#include "formats/TranscriptionFile.h"
 
 namespace valdo::test {
 namespace {

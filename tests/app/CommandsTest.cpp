@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "app/Commands.h"
+#include "session/Commands.h"
 #include "support/TestApp.h"
-#include "ui/Messages.h"
+#include "model/Messages.h"
 
 namespace valdo {
 namespace {

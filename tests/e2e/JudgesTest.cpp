@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "e2e/PtyScreen.h"
-#include "files/TranscriptionFile.h"
+#include "formats/TranscriptionFile.h"
 #include "support/TempDir.h"
 
 namespace valdo {

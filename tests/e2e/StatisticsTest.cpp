@@ -9,7 +9,7 @@
 
 #include "analysis/Counting.h"
 #include "e2e/PtyScreen.h"
-#include "files/TranscriptionFile.h"
+#include "formats/TranscriptionFile.h"
 #include "platform/CodePage.h"
 #include "support/TempDir.h"
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Application.h"
+#include "session/Application.h"
+#include "session/StatusRows.h"
 #include "model/Model.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -15,7 +16,7 @@
 #include "platform/Keys.h"
 #include "platform/Memory.h"
 #include "support/GridDump.h"
-#include "ui/Messages.h"
+#include "model/Messages.h"
 #include "ui/Screen.h"
 
 namespace valdo::test {

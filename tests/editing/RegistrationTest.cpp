@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Commands.h"
+#include "session/Commands.h"
 #include "editing/EditingFixture.h"
 
 namespace valdo::test {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "files/PartitionFile.h"
-#include "files/TranscriptionFile.h"
+#include "formats/PartitionFile.h"
+#include "formats/TranscriptionFile.h"
 #include "support/FileBytes.h"
 
 namespace valdo {

@@ -11,8 +11,8 @@
 
 #include "converter/Converter.h"
 #include "converter/Version1File.h"
-#include "files/FileMarkers.h"
-#include "files/TranscriptionFile.h"
+#include "formats/FileMarkers.h"
+#include "formats/TranscriptionFile.h"
 #include "support/AddressSpace.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"

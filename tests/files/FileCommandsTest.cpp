@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "app/Commands.h"
+#include "session/Commands.h"
 #include "app/Shell.h"
 #include "files/FileCommands.h"
-#include "files/FileMarkers.h"
-#include "files/PartitionFile.h"
+#include "formats/FileMarkers.h"
+#include "formats/PartitionFile.h"
 #include "files/StudyFixture.h"
 
 namespace valdo {

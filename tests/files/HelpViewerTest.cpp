@@ -11,7 +11,7 @@
 #include "support/Lines.h"
 #include "support/TempDir.h"
 #include "support/TestApp.h"
-#include "ui/Messages.h"
+#include "model/Messages.h"
 
 namespace valdo {
 namespace {

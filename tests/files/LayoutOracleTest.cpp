@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "files/FileMarkers.h"
-#include "files/PartitionFile.h"
-#include "files/TranscriptionFile.h"
+#include "formats/FileMarkers.h"
+#include "formats/PartitionFile.h"
+#include "formats/TranscriptionFile.h"
 #include "support/FileBytes.h"
 #include "support/LiteralReading.h"
 #include "support/TempDir.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "files/LineReader.h"
+#include "formats/LineReader.h"
 
 namespace valdo {
 namespace {

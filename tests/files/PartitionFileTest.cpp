@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "files/FileMarkers.h"
-#include "files/PartitionFile.h"
+#include "formats/FileMarkers.h"
+#include "formats/PartitionFile.h"
 #include "support/Lines.h"
 
 namespace valdo {

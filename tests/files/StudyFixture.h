@@ -9,7 +9,7 @@
 #include <string>
 
 #include "editing/EditingFixture.h"
-#include "files/TranscriptionFile.h"
+#include "formats/TranscriptionFile.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
 

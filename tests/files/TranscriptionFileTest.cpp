@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "files/FileMarkers.h"
-#include "files/TranscriptionFile.h"
+#include "formats/FileMarkers.h"
+#include "formats/TranscriptionFile.h"
 #include "support/FailingSource.h"
 #include "support/FileBytes.h"
 #include "support/Lines.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Commands.h"
+#include "session/Commands.h"
 #include "editing/EditingFixture.h"
 #include "editing/ListPanels.h"
 #include "editing/Pickers.h"
 #include "files/FileCommands.h"
-#include "files/PartitionFile.h"
-#include "files/TranscriptionFile.h"
+#include "formats/PartitionFile.h"
+#include "formats/TranscriptionFile.h"
 #include "informe/Informe.h"
 #include "platform/Printer.h"
 #include "reports/ListStudy.h"

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Commands.h"
+#include "session/Commands.h"
 #include "editing/EditingFixture.h"
 #include "editing/ListPanels.h"
 #include "editing/Pickers.h"
-#include "files/TextSink.h"
-#include "files/TranscriptionFile.h"
+#include "formats/TextSink.h"
+#include "formats/TranscriptionFile.h"
 #include "platform/Printer.h"
 #include "reports/ListReports.h"
 #include "reports/PageWriter.h"

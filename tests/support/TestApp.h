@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Application.h"
+#include "session/Application.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessConsole.h"
 #include "platform/Memory.h"

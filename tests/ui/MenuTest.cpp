@@ -2,6 +2,7 @@
 
 #include "app/Shell.h"
 #include "platform/Keys.h"
+#include "session/StatusRows.h"
 #include "support/TestApp.h"
 #include "ui/Menu.h"
 

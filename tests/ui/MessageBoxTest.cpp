@@ -3,7 +3,7 @@
 #include "platform/Keys.h"
 #include "support/TestApp.h"
 #include "ui/MessageBox.h"
-#include "ui/Messages.h"
+#include "model/Messages.h"
 
 namespace valdo {
 namespace {

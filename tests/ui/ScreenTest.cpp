@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Directory.h"
+#include "session/StatusRows.h"
 #include "support/TestApp.h"
 #include "ui/Screen.h"
 

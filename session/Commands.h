@@ -43,15 +43,13 @@ void SetSubMenuAction(CommandTable& table, SubMenu subMenu, int item, Command co
 bool RunMainCommand(Application& app, int menu, int item);
 bool RunSubMenuAction(Application& app, SubMenu subMenu, int item);
 
-// Each subsystem's registration, defined in its own module.
+// Each subsystem's registration, defined in its own module; the program
+// calls them all (app/Shell.h, RegisterAllCommands).
 void RegisterShellCommands(CommandTable& table);     // app: sub-menus, About, Salir
 void RegisterFileCommands(CommandTable& table);      // files
 void RegisterEditingCommands(CommandTable& table);   // editing
 void RegisterAnalysisCommands(CommandTable& table);  // analysis
 void RegisterChartCommands(CommandTable& table);     // charts
 void RegisterReportCommands(CommandTable& table);    // reports/printing: the list windows' print key
-
-// Fills a table with every subsystem's commands.
-void RegisterAllCommands(CommandTable& table);
 
 }  // namespace valdo

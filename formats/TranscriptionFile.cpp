@@ -1,10 +1,10 @@
-#include "files/TranscriptionFile.h"
+#include "formats/TranscriptionFile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
-#include "files/FileMarkers.h"
+#include "formats/FileMarkers.h"
 #include "platform/Directory.h"
 
 namespace valdo {

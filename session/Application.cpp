@@ -1,22 +1,14 @@
-#include "app/Application.h"
+#include "session/Application.h"
 
 #include <filesystem>
 
 namespace valdo {
 
 Application::Application(ScreenGrid& grid, Console& console, Clock& clock, MemoryGauge& memory)
-    : Terminal(console),
-      Timer(clock),
-      Memory(memory),
-      Screen(grid),
-      Colours(MakeColourScheme(false)),
-      DataDirectories{"", VALDO_DATA_DIR, VALDO_SOURCE_DATA_DIR} {
+    : UiContext(grid, console, memory), Timer(clock), DataDirectories{"", VALDO_DATA_DIR, VALDO_SOURCE_DATA_DIR} {
   Model.Memory.Gauge = &memory;
+  MessageFileName = &TranscriptionFileName;
 }
-
-int ReadKey(Application& app) { return app.Terminal.ReadKey(); }
-
-bool KeyPressed(Application& app) { return app.Terminal.KeyWaiting(); }
 
 std::string FindDataFile(const Application& app, const std::string& name) {
   for (const std::string& directory : app.DataDirectories) {

@@ -1,40 +1,32 @@
 #pragma once
-// The one object that every command receives: the platform services, the
-// screen, the colours, the model and the shell's state. Tests build as many
-// independent instances as they need (see tests/support/TestApp.h).
+// The one object that every command receives: the screen toolkit's context
+// (screen, console, colours, menu state), the other platform services, the
+// model and the shell's state. Tests build as many independent instances as
+// they need (see tests/support/TestApp.h).
 #include <array>
 #include <string>
 #include <vector>
 
-#include "app/Commands.h"
 #include "model/Model.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/Memory.h"
 #include "platform/ScreenGrid.h"
-#include "ui/ColourScheme.h"
+#include "session/Commands.h"
 #include "ui/Menu.h"
-#include "ui/Screen.h"
+#include "ui/UiContext.h"
 
 namespace valdo {
 
 class Printer;
 
-struct Application {
+struct Application : UiContext {
   Application(ScreenGrid& grid, Console& console, Clock& clock, MemoryGauge& memory);
 
-  // Platform services.
-  Console& Terminal;
   Clock& Timer;
-  MemoryGauge& Memory;
   // The printer channel of the whole run, set at start-up (none: every
   // report fails with a printer message).
   Printer* PrinterChannel = nullptr;
-
-  // Screen, colours and the pull-down shown.
-  TextScreen Screen;
-  ColourScheme Colours;
-  MenuState Menus;
 
   valdo::Model Model;
 
@@ -63,11 +55,6 @@ struct Application {
   bool ExitRequested = false;
   int ExitCode = 0;
 };
-
-// Reads one key code from the console (an extended key is 0, then its code).
-int ReadKey(Application& app);
-// True when a key is waiting.
-bool KeyPressed(Application& app);
 
 // The path of a shipped data file, or empty when no data directory holds it.
 std::string FindDataFile(const Application& app, const std::string& name);

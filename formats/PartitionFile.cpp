@@ -1,10 +1,10 @@
-#include "files/PartitionFile.h"
+#include "formats/PartitionFile.h"
 
 #include <utility>
 
-#include "files/FileMarkers.h"
-#include "files/LineReader.h"
-#include "files/TranscriptionFile.h"
+#include "formats/FileMarkers.h"
+#include "formats/LineReader.h"
+#include "formats/TranscriptionFile.h"
 #include "platform/Directory.h"
 
 namespace valdo {

@@ -31,8 +31,8 @@
 #include <string>
 #include <string_view>
 
-#include "files/LineReader.h"
-#include "files/TextSink.h"
+#include "formats/LineReader.h"
+#include "formats/TextSink.h"
 #include "model/Model.h"
 
 namespace valdo {

@@ -1,6 +1,6 @@
 // This module's entries in the main dispatch table and the sub-menu action
-// tables (see app/Commands.h).
-#include "app/Commands.h"
+// tables (see session/Commands.h).
+#include "session/Commands.h"
 
 namespace valdo {
 

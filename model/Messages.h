@@ -1,5 +1,6 @@
 #pragma once
-// The message catalogue: every text shown to the user by number.
+// The message catalogue: every text shown to the user by number. Below the
+// screen toolkit, so that the programs without a screen quote the same texts.
 #include <string>
 #include <string_view>
 

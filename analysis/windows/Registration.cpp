@@ -1,5 +1,5 @@
 // This module's entries in the main dispatch table and the sub-menu action
-// tables (see app/Commands.h).
+// tables (see session/Commands.h).
 #include "analysis/windows/ObservationGrouping.h"
 #include "analysis/windows/PartitionEditor.h"
 #include "analysis/windows/PartitionWindows.h"
@@ -7,7 +7,7 @@
 #include "analysis/windows/TimeCommands.h"
 #include "analysis/windows/JudgeWindows.h"
 #include "analysis/windows/PhiWindow.h"
-#include "app/Commands.h"
+#include "session/Commands.h"
 
 namespace valdo {
 

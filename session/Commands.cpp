@@ -1,8 +1,8 @@
-#include "app/Commands.h"
+#include "session/Commands.h"
 
 #include <new>
 
-#include "app/Application.h"
+#include "session/Application.h"
 #include "model/MemoryFloor.h"
 #include "ui/MessageBox.h"
 
@@ -49,15 +49,6 @@ bool RunSubMenuAction(Application& app, SubMenu subMenu, int item) {
   const Command command = found->second;
   RunGuarded(app, command);
   return true;
-}
-
-void RegisterAllCommands(CommandTable& table) {
-  RegisterShellCommands(table);
-  RegisterFileCommands(table);
-  RegisterEditingCommands(table);
-  RegisterAnalysisCommands(table);
-  RegisterChartCommands(table);
-  RegisterReportCommands(table);
 }
 
 }  // namespace valdo

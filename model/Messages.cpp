@@ -1,4 +1,4 @@
-#include "ui/Messages.h"
+#include "model/Messages.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "files/LineReader.h"
+#include "formats/LineReader.h"
 
 #include <algorithm>
 #include <cstring>

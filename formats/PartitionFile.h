@@ -4,7 +4,7 @@
 // lines per entry (its Text, then its Label) in list order, and no end line.
 // A reader stops early at a ListEndLine where a Text is expected.
 //
-// Results as for the transcription file (files/TranscriptionFile.h): 0, a
+// Results as for the transcription file (formats/TranscriptionFile.h): 0, a
 // file error number, NotPartitionMessage (341) for a file that is not a
 // partition file, or NoMemoryMessage (334) when entries were left out.
 //
@@ -14,7 +14,7 @@
 // is never involved.
 #include <string>
 
-#include "files/TextSink.h"
+#include "formats/TextSink.h"
 #include "model/Model.h"
 #include "platform/FileIo.h"
 

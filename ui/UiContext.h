@@ -1,0 +1,40 @@
+#pragma once
+// What the screen toolkit draws with and reads keys from: the screen, the
+// console, the colours, the pull-down shown and the free-memory figure of
+// the status row. Widgets receive this and nothing else; the object that
+// commands receive (session/Application.h) is one, so a command passes
+// itself to any widget.
+#include <string>
+
+#include "platform/Console.h"
+#include "platform/Memory.h"
+#include "platform/ScreenGrid.h"
+#include "ui/ColourScheme.h"
+#include "ui/Menu.h"
+#include "ui/Screen.h"
+
+namespace valdo {
+
+struct UiContext {
+  UiContext(ScreenGrid& grid, Console& console, MemoryGauge& memory);
+  UiContext(const UiContext&) = delete;
+  UiContext& operator=(const UiContext&) = delete;
+
+  Console& Terminal;
+  MemoryGauge& Memory;
+
+  TextScreen Screen;
+  ColourScheme Colours;
+  MenuState Menus;
+
+  // The file name that numbered messages quote (the transcription in use);
+  // its owner keeps it up to date, none quotes nothing.
+  const std::string* MessageFileName = nullptr;
+};
+
+// Reads one key code from the console (an extended key is 0, then its code).
+int ReadKey(UiContext& ui);
+// True when a key is waiting.
+bool KeyPressed(UiContext& ui);
+
+}  // namespace valdo
