@@ -267,4 +267,19 @@ void CodeStatistics(const PairCounts& counts, CodeList& codes, SubjectList& subj
   }
 }
 
+FrequencyView ComputeFrequencyView(const PairCounts& counts, CodeList& codes, SubjectList& subjects,
+                                   std::string_view subject) {
+  double total = counts.Count("", subject);
+  ClearStatistics(codes);
+  CodeFrequencies(counts, codes, subjects, subject, total);
+  FrequencyView view;
+  view.Mode = MostFrequentEntry(codes);
+  if (view.Mode) view.Range = std::llround(view.Mode->Stat1 - LeastFrequentEntry(codes)->Stat1);
+  if (IsGroupKey(subject)) {
+    if (const CatalogEntry* group = FindEntry(subjects, subject)) total = group->Stat1;
+  }
+  view.Total = std::llround(total);
+  return view;
+}
+
 }  // namespace valdo

@@ -111,4 +111,15 @@ CodeStatisticsRow CodeStatisticsOf(const PairCounts& counts, const SubjectList& 
 // of a key; other slots cleared), as the per-code tally leaves them.
 void CodeStatistics(const PairCounts& counts, CodeList& codes, SubjectList& subjects);
 
+// One view of the frequency window: the codes' Stat1 and Stat2 for the
+// reference subject (cleared first), its mode code, the range of the
+// frequencies and the total shown (for a group, the sum of its codes).
+struct FrequencyView {
+  const CatalogEntry* Mode = nullptr;
+  std::int64_t Range = 0;
+  std::int64_t Total = 0;
+};
+FrequencyView ComputeFrequencyView(const PairCounts& counts, CodeList& codes, SubjectList& subjects,
+                                   std::string_view subject);
+
 }  // namespace valdo

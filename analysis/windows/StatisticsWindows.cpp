@@ -121,29 +121,6 @@ void ShowSubjectMark(Application& app, const CatalogEntry& subject) {
   if (previous && next) Frame(app, 56, 4, "<\x1D>");
 }
 
-// What the frequency window shows for one reference subject; the codes'
-// Stat1 and Stat2 hold the rows.
-struct FrequencyView {
-  const CatalogEntry* Mode = nullptr;
-  std::int64_t Range = 0;
-  std::int64_t Total = 0;
-};
-
-FrequencyView ComputeFrequencyView(Application& app, const PairCounts& counts, const CatalogEntry& subject) {
-  Model& m = app.Model;
-  double total = counts.Count("", subject.Key());
-  ClearStatistics(m.Codes);
-  CodeFrequencies(counts, m.Codes, m.Subjects, subject.Key(), total);
-  FrequencyView view;
-  view.Mode = MostFrequentEntry(m.Codes);
-  view.Range = std::llround(view.Mode->Stat1 - LeastFrequentEntry(m.Codes)->Stat1);
-  if (IsGroupKey(subject.Key())) {
-    if (const CatalogEntry* group = FindEntry(m.Subjects, subject.Key())) total = group->Stat1;
-  }
-  view.Total = std::llround(total);
-  return view;
-}
-
 }  // namespace
 
 void ShowFrequencyAnalysis(Application& app) {
@@ -162,7 +139,7 @@ void ShowFrequencyAnalysis(Application& app) {
   const CatalogEntry* top = First(m.Codes);
   const std::size_t codeCount = CountEntries(m.Codes);
   for (;;) {
-    const FrequencyView view = ComputeFrequencyView(app, counts, *subject);
+    const FrequencyView view = ComputeFrequencyView(counts, m.Codes, m.Subjects, subject->Key());
     const std::size_t remaining = codeCount - Position(top);
     Value(app, 50, 4, subject->Key().View());
     Value(app, 38, 5, view.Mode->Key().View());
