@@ -50,6 +50,7 @@ StudyIndex BuildStudyIndex(const TranscriptList& transcript) {
   std::uint32_t lastId = NoPair;
   for (const TranscriptRecord* r = First(transcript); r; r = Next(r)) {
     const double seconds = TimeToSeconds(r->Time());
+    if (!index.Seconds.empty() && seconds < reach) index.Ascending = false;
     reach = index.Seconds.empty() ? seconds : std::max(reach, seconds);
     index.Seconds.push_back(seconds);
     index.Reach.push_back(reach);

@@ -23,6 +23,9 @@ struct StudyIndex {
   // the first time above hi stops at the first position whose reach is
   // above hi, whatever the order of badly formed times.
   std::vector<double> Reach;
+  // Times never decrease along the list (always so for well-formed stamps):
+  // then Reach is Seconds.
+  bool Ascending = true;
   // For each pair: the positions of the records holding it in any of their
   // three pairs, ascending, each record once (PairStart[id] to
   // PairStart[id + 1] in PairRecords), and CountPairs of the pair (a record

@@ -26,6 +26,7 @@ class WindowMatcher {
   // sweep's position forward instead of a search. One sweep per pair.
   struct Sweep {
     std::uint32_t Met = 0;
+    std::uint32_t From = 0;  // ascending times: the first record at or after lo
   };
   bool MatchForward(std::uint32_t pair, double lo, double hi, Sweep& sweep);
 
@@ -45,7 +46,19 @@ class WindowMatcher {
   bool Take(std::uint32_t pair, Tree& tree, std::uint32_t met, double lo);
   void Remove(std::uint32_t pair, std::uint32_t at);
 
+  // Ascending times: the records of a pair at or after lo are a suffix of its
+  // list and those up to hi a prefix, so the first unmatched one from a
+  // position is found through Free, a forest where each matched position
+  // points past itself (one tree per pair, ending at a sentinel).
+  std::uint32_t FirstFree(std::uint32_t pair, std::uint32_t from);
+  bool TakeAt(std::uint32_t pair, std::uint32_t at);
+  void MarkMatched(std::uint32_t record);
+
   const StudyIndex& Index;
+  std::vector<std::uint32_t> Free;
+  // Where the last search of each pair ended: a second file written in time
+  // order asks for nearby records one after the other.
+  std::vector<std::uint32_t> Hint;
   std::vector<std::uint8_t> MatchedFlags;
   std::uint32_t Count = 0;
   std::vector<Tree> Trees;  // built when a pair is first matched against

@@ -10,6 +10,7 @@
 // cannot be made. Nothing else needs to change: parsing, --help, loading,
 // checking the keys and writing the output all follow the table.
 #include "informe/Informe.h"
+#include "informe/JudgeInforme.h"
 #include "reports/ListReports.h"
 
 namespace valdo {
@@ -25,6 +26,12 @@ const std::vector<InformeRow>& InformeTable() {
        [](InformeInput& in) { return TranscriptionSheetReport(in.Study.Transcript); }},
       {"particiones", {F::Transcription, F::Partitions}, 0, "listado de particiones",
        [](InformeInput& in) { return PartitionListReport(in.Study.Partitions, in.PartitionFileName); }},
+      {"fiabilidad", {F::Transcription, F::SecondTranscription}, OptionInterval,
+       "fiabilidad interjueces (--intervalo obligatorio)", ReliabilityInforme},
+      {"kappa", {F::Transcription, F::SecondTranscription}, OptionInterval, "índice Kappa (--intervalo obligatorio)",
+       KappaInforme},
+      {"phi", {F::Transcription}, OptionPairs | OptionInterval,
+       "correlación PHI de dos pares (--intervalo SEGUNDOS u optimo, por omisión optimo)", PhiInforme},
   };
   return rows;
 }

@@ -187,6 +187,8 @@ Request Parse(const std::vector<InformeRow>& table, const std::vector<std::strin
       if (!(row.Options & OptionInterval)) refuse();
       if (request.Interval) throw Usage{"--intervalo se da una sola vez"};
       const std::string text = value();
+      // "optimo": the interval that the PHI window proposes, as when none is given.
+      if (text == "optimo") continue;
       request.Interval = ParseSeconds(text);
       if (!request.Interval) throw Usage{"número no válido: " + text};
     } else {

@@ -1,5 +1,6 @@
 #include "analysis/windows/JudgeWindows.h"
 
+#include <functional>
 #include <optional>
 
 #include "analysis/JudgeAgreement.h"
@@ -15,6 +16,8 @@
 #include "platform/Directory.h"
 #include "platform/FileIo.h"
 #include "platform/Keys.h"
+#include "reports/JudgeReports.h"
+#include "reports/printing/PrintReport.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"
 
@@ -44,12 +47,14 @@ void Rule(Application& app) {
   PutText(app, 16, 13, Replicate(static_cast<char>(196), 52), app.Colours.ResultLabelFore, app.Colours.ResultBack);
 }
 
-// Reads keys until Enter or Esc.
-void ResultKeys(Application& app) {
+// Reads keys until Enter or Esc; the print key prints the window's report
+// and the window stays.
+void ResultKeys(Application& app, int printMessage, const std::function<ReportDocument()>& report) {
   for (;;) {
     int key = ReadKey(app);
     if (key == keys::Extended) key = ReadKey(app);
     if (key == keys::Enter || key == keys::Esc) return;
+    if (key == keys::AltP) PrintReport(app, printMessage, report);
   }
 }
 
@@ -135,7 +140,10 @@ void ShowReliability(Application& app) {
   const ReliabilityFigures figures{firstName, app.SecondFileName, app.TimeInterval,
                                    result.Agreements, result.Disagreements, result.Reliability};
   DrawReliabilityWindow(app, figures);
-  ResultKeys(app);
+  ResultKeys(app, ReliabilityPrintMessage, [&] {
+    return ReliabilityReport({figures.FirstFile, figures.SecondFile, figures.Interval, figures.Agreements,
+                              figures.Disagreements, figures.Reliability});
+  });
   RestoreScreen(app, snapshot);
 }
 
@@ -152,7 +160,10 @@ void ShowKappa(Application& app) {
   snapshot = SaveScreen(app);
   const KappaFigures figures{firstName, app.SecondFileName, app.TimeInterval, result.Po, result.Pc, result.Kappa};
   DrawKappaWindow(app, figures);
-  ResultKeys(app);
+  ResultKeys(app, KappaPrintMessage, [&] {
+    return KappaReport(
+        {figures.FirstFile, figures.SecondFile, figures.Interval, figures.Po, figures.Pc, figures.Kappa});
+  });
   RestoreScreen(app, snapshot);
 }
 

@@ -12,6 +12,8 @@
 #include "editing/Pickers.h"
 #include "platform/CodePage.h"
 #include "platform/Keys.h"
+#include "reports/JudgeReports.h"
+#include "reports/printing/PrintReport.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"
 
@@ -171,6 +173,12 @@ void ShowPhi(Application& app) {
     int key = ReadKey(app);
     if (key == keys::Extended) key = ReadKey(app);
     if (key == keys::Enter || key == keys::Esc) break;
+    if (key == keys::AltP) {
+      PrintReport(app, PhiPrintMessage, [&] {
+        return PhiReport({x.Code.Str(), x.Subject.Str(), y.Code.Str(), y.Subject.Str(), interval, cells.A, cells.B,
+                          cells.C, cells.D, phi.Phi});
+      });
+    }
   }
   RestoreScreen(app, snapshot);
 }
