@@ -10,6 +10,7 @@
 // cannot be made. Nothing else needs to change: parsing, --help, loading,
 // checking the keys and writing the output all follow the table.
 #include "informe/Informe.h"
+#include "informe/PartitionInformes.h"
 #include "reports/ListReports.h"
 
 namespace valdo {
@@ -25,6 +26,12 @@ const std::vector<InformeRow>& InformeTable() {
        [](InformeInput& in) { return TranscriptionSheetReport(in.Study.Transcript); }},
       {"particiones", {F::Transcription, F::Partitions}, 0, "listado de particiones",
        [](InformeInput& in) { return PartitionListReport(in.Study.Partitions, in.PartitionFileName); }},
+      {"etiquetas", {F::Transcription, F::Partitions}, 0, "estadística de etiquetas en particiones",
+       LabelStatisticsInforme},
+      {"estadistica-particiones", {F::Transcription, F::Partitions}, OptionSubject,
+       "estadística de particiones de un sujeto (por omisión el primero)", PartitionStatisticsInforme},
+      {"longitud-media", {F::Transcription, F::Partitions}, OptionSubject,
+       "longitud media de enunciados de un sujeto (por omisión el primero)", MeanLengthInforme},
   };
   return rows;
 }
