@@ -11,6 +11,7 @@
 // checking the keys and writing the output all follow the table.
 #include "informe/Informe.h"
 #include "informe/JudgeInforme.h"
+#include "informe/PartitionInformes.h"
 #include "reports/ListReports.h"
 #include "reports/TimeTableReport.h"
 #include "platform/CodePage.h"
@@ -71,6 +72,12 @@ const std::vector<InformeRow>& InformeTable() {
          const std::vector<EventPair> p = TimePairs(in, 1);
          return TimeTableReport(PatternSearch(in.Study.Transcript, p[0]));
        }},
+      {"etiquetas", {F::Transcription, F::Partitions}, 0, "estadística de etiquetas en particiones",
+       LabelStatisticsInforme},
+      {"estadistica-particiones", {F::Transcription, F::Partitions}, OptionSubject,
+       "estadística de particiones de un sujeto (por omisión el primero)", PartitionStatisticsInforme},
+      {"longitud-media", {F::Transcription, F::Partitions}, OptionSubject,
+       "longitud media de enunciados de un sujeto (por omisión el primero)", MeanLengthInforme},
   };
   return rows;
 }

@@ -8,6 +8,8 @@
 #include "session/Application.h"
 #include "platform/CodePage.h"
 #include "platform/Keys.h"
+#include "reports/PartitionReports.h"
+#include "reports/printing/PrintReport.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"
 
@@ -157,8 +159,11 @@ void ShowLabelStatistics(Application& app) {
     ShowPartitionRows(app, top, 9, VisibleRows);
     const int key = ReadResultKey(app, {keys::Print, keys::Esc, keys::Up, keys::Down});
     if (key == keys::Esc) break;
-    if (key == keys::Print) continue;
-    top = Scroll(app, top, key);
+    if (key == keys::Print)
+      PrintReport(app, PartitionsPrintMessage,
+                  [&] { return LabelStatisticsReport(app.Model.Partitions, app.PartitionFileName); });
+    else
+      top = Scroll(app, top, key);
   }
   RestoreScreen(app, snapshot);
 }
@@ -183,8 +188,12 @@ void ShowPartitionStatistics(Application& app) {
     const int key =
         ReadResultKey(app, {keys::Print, keys::Esc, keys::Up, keys::Left, keys::Right, keys::Down});
     if (key == keys::Esc) break;
-    if (key == keys::Print) continue;
-    if (key == keys::Left || key == keys::Right) {
+    if (key == keys::Print) {
+      PrintReport(app, PartitionsPrintMessage, [&] {
+        return PartitionStatisticsReport(app.Model.Partitions, app.PartitionFileName, subject->Key().View(),
+                                         statistics.Totals.TotalWords);
+      });
+    } else if (key == keys::Left || key == keys::Right) {
       const CatalogEntry* other = key == keys::Left ? Previous(subject) : Next(subject);
       if (other == nullptr) continue;
       subject = other;
@@ -221,7 +230,13 @@ void ShowMeanLength(Application& app) {
     const int key =
         ReadResultKey(app, {keys::Print, keys::Esc, keys::Up, keys::Left, keys::Right, keys::Down});
     if (key == keys::Esc) break;
-    if (key == keys::Left || key == keys::Right) {
+    if (key == keys::Print) {
+      PrintReport(app, MeanLengthPrintMessage, [&] {
+        return MeanLengthReport(app.PartitionFileName, subject->Key().View(), subject->Description,
+                                statistics.Totals.TotalLetters, statistics.Totals.TotalWords,
+                                MeanLengthText(statistics));
+      });
+    } else if (key == keys::Left || key == keys::Right) {
       const CatalogEntry* other = key == keys::Left ? Previous(subject) : Next(subject);
       if (other == nullptr) continue;
       subject = other;

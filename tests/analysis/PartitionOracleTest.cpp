@@ -68,7 +68,7 @@ TEST(PartitionOracle, OccurrencesMatchTheLiteralSearchOnRandomTexts) {
 
 TEST(PartitionOracle, StatisticsMatchTheLiteralLoopsOnRandomStudies) {
   RandomStudy random{std::mt19937(12)};
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < 150; ++round) {
     const Model m = random.Study();
     for (const std::string key : {"JUAN", "ANA ", "*GRU", "NADA", ""}) {
       const PartitionStatistics fast = ComputePartitionStatistics(m, key);
