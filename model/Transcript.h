@@ -83,15 +83,21 @@ void ClearTranscript(TranscriptList& list);
 
 std::size_t CountRecords(const TranscriptList& list);
 
-// Loads many records at once with exactly the order that InsertRecord of each
-// value, in the order added, would give: one sort and one relinking of the
-// list for the whole load instead of a tree search per record (so use one
-// loader per file, not one per record). The records join the list at Finish
-// (or when the loader ends); until then the list is unchanged. No memory
-// check: a reader tests MemoryFloorHolds per line itself.
+// Where a loaded record goes among the records of its Time: in front of them
+// all, as InsertRecord puts it (the newest first), or after them all, so that
+// records of equal Time keep the order in which they were read.
+enum class EqualTimes { NewestFirst, InReadingOrder };
+
+// Loads many records at once with exactly the order that inserting each
+// value, in the order added, would give (InsertRecord, or for InReadingOrder
+// the insertion after the records of equal Time): one sort and one relinking
+// of the list for the whole load instead of a tree search per record (so use
+// one loader per file, not one per record). The records join the list at
+// Finish (or when the loader ends); until then the list is unchanged. No
+// memory check: a reader tests MemoryFloorHolds per line itself.
 class TranscriptLoader {
  public:
-  TranscriptLoader(Model& model, TranscriptList& list);
+  TranscriptLoader(Model& model, TranscriptList& list, EqualTimes placement = EqualTimes::NewestFirst);
   TranscriptLoader(const TranscriptLoader&) = delete;
   TranscriptLoader& operator=(const TranscriptLoader&) = delete;
   ~TranscriptLoader();
@@ -118,6 +124,7 @@ class TranscriptLoader {
   static constexpr std::size_t BlockSize = 4096;
   Model& TheModel;
   TranscriptList& List;
+  EqualTimes Placement;
   std::vector<std::vector<Staged>> Blocks;
   std::size_t Count = 0;
 };

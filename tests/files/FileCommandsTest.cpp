@@ -451,22 +451,18 @@ TEST_F(FileCommands, OpenThenSaveGivesTheSameBytes) {
                                 "00000150SAL JUG     ANA LUIS    hola\r\n"
                                 "00001000JUG         *G1         \r\n"
                                 "00001000SAL         ANA         mismo tiempo\r\n"
+                                "00001000JUG SAL     LUISANA     tres a la vez\r\n"
                                 "#{Fin Lista}#\r\n"
                                 "00001200\r\n";
   std::ofstream("ESTUDIO.TRN", std::ios::binary) << canonical;
   EditorApp t;
   t.Tab().Enter();
   OpenFileDialog(t.App, 1);
-  EXPECT_EQ(CountRecords(t.M.Transcript), 3u);
+  EXPECT_EQ(CountRecords(t.M.Transcript), 4u);
   fs::rename("ESTUDIO.TRN", "antes.trn");
   EXPECT_TRUE(SaveTranscription(t.App));
-  // Records of equal time come back in the opposite order (each insertion
-  // goes in front of its equal times).
-  std::string expected = canonical;
-  const std::string a = "00001000JUG         *G1         \r\n";
-  const std::string b = "00001000SAL         ANA         mismo tiempo\r\n";
-  expected.replace(expected.find(a + b), a.size() + b.size(), b + a);
-  EXPECT_EQ(Bytes("ESTUDIO.TRN"), expected);
+  // Records of equal time keep the file's order.
+  EXPECT_EQ(Bytes("ESTUDIO.TRN"), canonical);
 }
 
 TEST_F(FileCommands, MergesKeepExistingEntries) {
