@@ -400,6 +400,7 @@ bool RecordMatches(const TranscriptRecord* record, std::string_view code, std::s
 }
 
 bool CodeInUse(const TranscriptList& list, std::string_view code) {
+  if (IsNoKey(code)) return false;
   for (const TranscriptRecord* r = First(list); r; r = Next(r)) {
     for (const CodeSubjectPair& pair : r->Pairs) {
       if (pair.Code == code) return true;
@@ -409,6 +410,7 @@ bool CodeInUse(const TranscriptList& list, std::string_view code) {
 }
 
 bool SubjectInUse(const TranscriptList& list, std::string_view subject) {
+  if (IsNoKey(subject)) return false;
   for (const TranscriptRecord* r = First(list); r; r = Next(r)) {
     for (const CodeSubjectPair& pair : r->Pairs) {
       if (pair.Subject == subject) return true;
@@ -428,6 +430,7 @@ bool Replace(KeyCell& cell, std::string_view oldKey, const KeyCell& newKey) {
 }  // namespace
 
 void RenameCode(Model& model, TranscriptList& list, std::string_view oldKey, std::string_view newKey) {
+  if (IsNoKey(oldKey)) return;
   KeyCell padded = PadKey(newKey);
   bool changed = false;
   for (TranscriptRecord* r = First(list); r; r = Next(r)) {
@@ -437,6 +440,7 @@ void RenameCode(Model& model, TranscriptList& list, std::string_view oldKey, std
 }
 
 void RenameSubject(Model& model, TranscriptList& list, std::string_view oldKey, std::string_view newKey) {
+  if (IsNoKey(oldKey)) return;
   KeyCell padded = PadKey(newKey);
   bool changed = false;
   for (TranscriptRecord* r = First(list); r; r = Next(r)) {

@@ -163,13 +163,16 @@ TranscriptRecord* VisibleRecordAt(const TranscriptList& list, std::size_t positi
 // False for none. An empty key is a text of length 0 (four blanks are a key).
 bool RecordMatches(const TranscriptRecord* record, std::string_view code, std::string_view subject);
 
+// A blank key cell means "none": it is never in use and never renamed.
+
 // True when some record holds the key as the code of one of its pairs.
 bool CodeInUse(const TranscriptList& list, std::string_view code);
 // True when some record holds the key as the subject of one of its pairs.
 bool SubjectInUse(const TranscriptList& list, std::string_view subject);
 
 // Every code cell (subject cell) equal to the old key becomes the new key
-// padded to 4. Sets TranscriptionModified when a record changed.
+// padded to 4; nothing for a blank old key. Sets TranscriptionModified when
+// a record changed.
 void RenameCode(Model& model, TranscriptList& list, std::string_view oldKey, std::string_view newKey);
 void RenameSubject(Model& model, TranscriptList& list, std::string_view oldKey, std::string_view newKey);
 
