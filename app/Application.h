@@ -69,7 +69,8 @@ int ReadKey(Application& app);
 // True when a key is waiting.
 bool KeyPressed(Application& app);
 
-// The path of a shipped data file, or empty when no data directory holds it.
+// The path of a shipped data file, or empty when no data directory holds one
+// that can be read.
 std::string FindDataFile(const Application& app, const std::string& name);
 
 }  // namespace valdo
