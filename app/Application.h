@@ -52,6 +52,10 @@ struct Application {
   std::string SecondFileName;
   // The interval of the two-observer analyses, in seconds, kept between them.
   double TimeInterval = 0;
+  // The file whose study (partitions) was read only in part for lack of
+  // memory, or empty: it is written over only after a question that says so.
+  std::string TranscriptionReadInPart;
+  std::string PartitionsReadInPart;
 
   CommandTable Commands;
 

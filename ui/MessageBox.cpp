@@ -1,6 +1,7 @@
 #include "ui/MessageBox.h"
 
 #include "app/Application.h"
+#include "platform/Directory.h"
 #include "platform/Keys.h"
 #include "ui/Messages.h"
 
@@ -22,7 +23,7 @@ void DrawMessage(Application& app, std::string text) {
 }  // namespace
 
 void MessageBox(Application& app, int number, bool wait) {
-  MessageBoxText(app, MessageText(number, app.TranscriptionFileName), wait);
+  MessageBoxText(app, MessageText(number, ShownPath(app.TranscriptionFileName)), wait);
 }
 
 void MessageBoxText(Application& app, std::string_view text, bool wait) {

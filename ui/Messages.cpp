@@ -106,6 +106,7 @@ const std::map<int, std::string>& Catalogue() {
         {390, "Un grupo no puede ser miembro de otro grupo"},
         {391, "No se pueden modificar registros generados automaticamente"},
         {392, "#{Fin Lista}# no puede ser partición ni etiqueta"},
+        {393, "No se leyó todo el fichero: grabar encima perderá el resto. ¿Grabar? (S/N)"},
     };
     std::map<int, std::string> converted;
     for (const auto& [number, text] : utf8) converted.emplace(number, Cp437FromUtf8(text));

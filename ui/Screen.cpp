@@ -199,13 +199,18 @@ void ShowFreeMemory(Application& app) {
 
 void ShowFileNames(Application& app) {
   const ColourScheme& c = app.Colours;
-  const std::string directory = CurrentDirectory();
-  const std::string separator = !directory.empty() && directory.back() == '/' ? "" : "/";
+  // The names in use are absolute from the moment they are chosen; NoName
+  // stands in the current directory.
+  const std::string transcription = AbsolutePath(app.TranscriptionFileName);
+  const std::string partitions = AbsolutePath(app.PartitionFileName);
 
   PutText(app, 30, 2, Replicate(Shade, 50), c.DesktopFore, c.DesktopBack);
-  const int n = static_cast<int>(directory.size() + app.TranscriptionFileName.size());
+  // The row is placed by the lengths of the directory and the name, without
+  // the "/" between them.
+  const int separator = transcription.rfind('/') == 0 ? 0 : 1;
+  const int n = static_cast<int>(transcription.size()) - separator;
   int start = n <= 28 ? 65 - n / 2 : 78 - n;
-  std::string text = directory + separator + app.TranscriptionFileName;
+  std::string text = transcription;
   if (start < 30) {
     const int end = start + static_cast<int>(text.size()) - 1;
     text = FitPath(text, end - 30 + 1);
@@ -217,8 +222,7 @@ void ShowFileNames(Application& app) {
   const std::string label = "Particiones: ";
   PutText(app, 33, 24, Replicate(Shade, PartitionWidth), c.DesktopFore, c.DesktopBack);
   PutText(app, 33, 24,
-          label + FitPath(directory + separator + app.PartitionFileName,
-                          PartitionWidth - static_cast<int>(label.size())),
+          label + FitPath(partitions, PartitionWidth - static_cast<int>(label.size())),
           c.StatusFore, c.StatusBack);
 }
 
