@@ -3,17 +3,34 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "session/Application.h"
 #include "app/Shell.h"
+#include "files/RescueFiles.h"
+#include "platform/CodePage.h"
+#include "platform/Directory.h"
 #include "platform/Printer.h"
 #include "platform/TerminalConsole.h"
+
+namespace {
+
+// Tells on the standard error where unsaved work went (or could not go).
+void Report(const valdo::RescueOutcome& outcome) {
+  for (const std::string& name : outcome.Written)
+    std::fprintf(stderr, "valdo: trabajo sin grabar guardado en %s\n", valdo::Utf8FromCp437(name).c_str());
+  for (const auto& [name, error] : outcome.Failed)
+    std::fprintf(stderr, "valdo: no se pudo guardar %s (error %d)\n", valdo::Utf8FromCp437(name).c_str(), error);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace valdo;
   ScreenGrid grid;
   SteadyClock clock;
   SystemMemoryGauge memory;
+  const std::string startDirectory = CurrentDirectory();
   std::unique_ptr<TerminalConsole> console;
   try {
     console = std::make_unique<TerminalConsole>(grid);
@@ -21,9 +38,18 @@ int main(int argc, char** argv) {
     const std::unique_ptr<SystemPrinter> printer = SystemPrinter::FromEnvironment();
     auto app = std::make_unique<Application>(grid, *console, clock, memory);
     app->PrinterChannel = printer.get();
-    const int code = RunValdo(*app, argc, argv);
-    console->Shutdown();
-    return code;
+    try {
+      const int code = RunValdo(*app, argc, argv);
+      console->Shutdown();
+      return code;
+    } catch (const SessionEnding& ending) {
+      // Hang-up, loss of the terminal, SIGTERM or SIGINT: keep unsaved work
+      // beside the files in use, give the terminal back, end with the signal.
+      const RescueOutcome outcome = RescueUnsavedWork(*app, startDirectory);
+      console->Shutdown();
+      Report(outcome);
+      return 128 + ending.Signal;
+    }
   } catch (const std::exception& error) {
     if (console) console->Shutdown();
     std::fprintf(stderr, "valdo: %s\n", error.what());

@@ -40,7 +40,7 @@ Version1Reading ReadVersion1(ByteSource& source, Model& model, std::ostream& con
   console << " Transcripcion." << std::flush;
   ClearTranscript(model.Transcript);
   {
-    TranscriptLoader loader(model, model.Transcript);
+    TranscriptLoader loader(model, model.Transcript, EqualTimes::NewestFirst);
     RecordValue value;
     std::string_view line = reader.ReadLine(Version1LineKeep);
     while (line != ListEndLine && !reader.AtEnd()) {

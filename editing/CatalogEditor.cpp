@@ -145,7 +145,8 @@ void EditCatalogEntry(Application& app, CatalogList& list, CatalogEntry* entry) 
   const ColourScheme& c = app.Colours;
   const bool subjects = &list == &app.Model.Subjects;
 
-  std::string key = entry != nullptr ? entry->Key().Str() : std::string();
+  // A blank key (only a stored file brings one) starts as an empty field.
+  std::string key = entry != nullptr && !IsNoKey(entry->Key()) ? entry->Key().Str() : std::string();
   std::string description = entry != nullptr ? entry->Description : std::string();
   PutText(app, 21, 12, description.substr(0, 33), c.FieldFore, c.FieldBack);
 
@@ -154,6 +155,12 @@ void EditCatalogEntry(Application& app, CatalogList& list, CatalogEntry* entry) 
     const int exit = LineEditor(app, 21, 12, 33, 100, 0, PrintableKeys(), descriptionExits, description);
     if (exit == keys::Esc) return;
     if (exit == keys::Up) continue;
+    // A blank key means "none" in the records, so no entry may have one: the
+    // form goes back to the key (a new entry left wholly empty is dropped).
+    if (IsNoKey(key)) {
+      if (entry == nullptr && description.empty()) return;
+      continue;
+    }
     const KeyCell padded = PadKey(key);
     if (KeyExists(list, padded, entry)) {
       MessageBox(app, KeyExistsMessage, true);
@@ -170,7 +177,6 @@ void EditCatalogEntry(Application& app, CatalogList& list, CatalogEntry* entry) 
 
   const KeyCell padded = PadKey(key);
   if (entry == nullptr) {
-    if (key.empty() && description.empty()) return;
     if (AppendEntry(app.Model, list, padded, description, MemoryCheck::Fresh) == nullptr)
       MessageBox(app, NoMemoryMessage, true);
     return;

@@ -47,7 +47,7 @@ void DrawCatalogInfoWindow(Application& app, std::string_view keyLabel, std::str
 }
 
 std::string Description(const CatalogList& list, std::string_view key) {
-  const CatalogEntry* entry = FindEntry(list, key);
+  const CatalogEntry* entry = EntryOfCell(list, key);
   return entry ? entry->Description : std::string();
 }
 

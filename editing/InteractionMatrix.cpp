@@ -32,7 +32,7 @@ bool HasGeneratedKey(const TranscriptRecord& r) {
 }
 
 char PositionCharacter(const CatalogList& list, std::string_view key) {
-  const CatalogEntry* entry = FindEntry(list, key);
+  const CatalogEntry* entry = EntryOfCell(list, key);
   if (entry == nullptr) return '\0';
   return static_cast<char>(static_cast<unsigned char>((Position(entry) + 1 + 48) % 256));
 }

@@ -17,7 +17,7 @@ bool HasGeneratedKey(const TranscriptRecord& record);
 
 // The position of the first entry with exactly this key, counted from 1,
 // plus 48, modulo 256, as one character; the character 0 when no entry has
-// the key.
+// the key, and for a blank key (an empty cell), whatever the list holds.
 char PositionCharacter(const CatalogList& list, std::string_view key);
 
 // "+" and the position characters of the three keys.

@@ -163,7 +163,7 @@ bool EditRecord(Application& app, TranscriptRecord* record, std::string_view sta
       text = picked->Key().Str();
     }
     const bool mandatory = field == Code1Field || field == Subject1Field;
-    const CatalogEntry* found = FindEntry(list, text);
+    const CatalogEntry* found = EntryOfCell(list, text);
     if (found == nullptr) {
       if (mandatory || !IsNoKey(text)) continue;
       cell = text;

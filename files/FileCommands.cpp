@@ -21,6 +21,7 @@ constexpr const char* NoPartitionName = "NoName.PRT";
 constexpr int ReplaceMessage = 315;           // "Fichero existente. ¿Reemplazar? (S/N)"
 constexpr int SaveTranscriptionMessage = 321;  // "El fichero ... ha sido modificado. ¿Quiere grabarlo? (S/N)"
 constexpr int SavePartitionsMessage = 340;     // "El fichero de particiones ha sido modificado. ..."
+constexpr int ReadInPartMessage = 393;         // "No se leyó todo el fichero: grabar encima ... (S/N)"
 
 bool ReplacesTranscription(int kind) {
   return kind == 1 || kind == 5 || kind == 6 || kind == 7 || kind == 8 || kind == 10;
@@ -35,9 +36,12 @@ bool Completed(Application& app, int result) {
   return result == 0 || result == NoMemoryMessage;
 }
 
-// Asks before an existing file is replaced; true to go on.
-bool MayReplace(Application& app, const std::string& name) {
-  if (!PathExists(name)) return true;
+// Asks before an existing file is replaced; true to go on. Over the file that
+// the work was read from in part, the question says that the rest would be
+// lost (and stands for the other one).
+bool MayReplace(Application& app, const std::string& name, const std::string& readInPart, bool ask) {
+  if (!readInPart.empty() && SameFile(readInPart, name)) return IsYes(AskQuestion(app, ReadInPartMessage, YesNo));
+  if (!ask || !PathExists(name)) return true;
   return IsYes(AskQuestion(app, ReplaceMessage, YesNo));
 }
 
@@ -46,7 +50,7 @@ bool RunKindAction(Application& app, int kind, const std::string& name) {
   if (LoadsTranscription(kind)) return OpenTranscriptionFile(app, name);
   if (kind == 4) return OpenPartitionFile(app, name);
   if (kind == 8 || kind == 11) {
-    app.SecondFileName = name;
+    app.SecondFileName = AbsolutePath(name);
     return true;
   }
   if (kind == 2 || kind == 3) {
@@ -76,38 +80,50 @@ bool SaveAs(Application& app, std::string& name, const std::string& title, int t
 int AskMessage(Application& app, int number) { return AskQuestion(app, number, YesNoEsc); }
 
 bool WriteTranscriptionFile(Application& app, bool ask) {
-  if (ask && !MayReplace(app, app.TranscriptionFileName)) return false;
+  if (!MayReplace(app, app.TranscriptionFileName, app.TranscriptionReadInPart, ask)) return false;
   const int result = WriteTranscription(app.TranscriptionFileName, app.Model);
   if (result != 0) {
     MessageBox(app, result, true);
     return false;
   }
+  if (!app.TranscriptionReadInPart.empty() && SameFile(app.TranscriptionReadInPart, app.TranscriptionFileName))
+    app.TranscriptionReadInPart.clear();
   app.Model.TranscriptionModified = false;
   return true;
 }
 
 bool WritePartitionFile(Application& app, bool ask) {
-  if (ask && !MayReplace(app, app.PartitionFileName)) return false;
+  if (!MayReplace(app, app.PartitionFileName, app.PartitionsReadInPart, ask)) return false;
   const int result = WritePartitions(app.PartitionFileName, app.Model);
   if (result != 0) {
     MessageBox(app, result, true);
     return false;
   }
+  if (!app.PartitionsReadInPart.empty() && SameFile(app.PartitionsReadInPart, app.PartitionFileName))
+    app.PartitionsReadInPart.clear();
   app.Model.PartitionsModified = false;
   return true;
 }
 
+// A file read in part leaves work that differs from the file: it stays
+// marked as unsaved, and the file is remembered for MayReplace.
 bool OpenTranscriptionFile(Application& app, const std::string& name) {
-  if (!Completed(app, ReadTranscription(name, app.Model))) return false;
-  app.TranscriptionFileName = name;
-  app.Model.TranscriptionModified = false;
+  const int result = ReadTranscription(name, app.Model);
+  if (!Completed(app, result)) return false;
+  app.TranscriptionFileName = AbsolutePath(name);
+  const bool inPart = result == NoMemoryMessage;
+  app.TranscriptionReadInPart = inPart ? app.TranscriptionFileName : std::string();
+  app.Model.TranscriptionModified = inPart;
   return true;
 }
 
 bool OpenPartitionFile(Application& app, const std::string& name) {
-  if (!Completed(app, ReadPartitions(name, app.Model))) return false;
-  app.PartitionFileName = name;
-  app.Model.PartitionsModified = false;
+  const int result = ReadPartitions(name, app.Model);
+  if (!Completed(app, result)) return false;
+  app.PartitionFileName = AbsolutePath(name);
+  const bool inPart = result == NoMemoryMessage;
+  app.PartitionsReadInPart = inPart ? app.PartitionFileName : std::string();
+  app.Model.PartitionsModified = inPart;
   return true;
 }
 
@@ -149,6 +165,7 @@ void NewTranscription(Application& app) {
   ShowObservationClock(app);
   RefreshAllPanels(app);
   app.TranscriptionFileName = NoTranscriptionName;
+  app.TranscriptionReadInPart.clear();
   ShowFileNames(app);
   model.TranscriptionModified = false;
 }
@@ -169,7 +186,11 @@ bool SaveTranscriptionAs(Application& app) {
 void NewPartitions(Application& app) {
   if (!AskSavePartitions(app, true)) return;
   ClearPartitions(app.Model.Partitions);
-  app.PartitionFileName = SplitPath(app.TranscriptionFileName).Name + ".PRT";
+  app.PartitionsReadInPart.clear();
+  // Named after the transcription, in the current directory.
+  app.PartitionFileName = app.TranscriptionFileName == NoTranscriptionName
+                              ? NoPartitionName
+                              : AbsolutePath(SplitPath(app.TranscriptionFileName).Name + ".PRT");
   ShowFileNames(app);
   app.Model.PartitionsModified = false;
 }

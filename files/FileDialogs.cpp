@@ -250,15 +250,28 @@ bool RunSaveAsDialog(Application& app, const std::string& title, int titleColumn
   const KeySet allowed = PrintableKeys() | KeysOf({keys::Tab});
   const KeySet exits = KeysOf({keys::Tab});
   bool written = false;
+  // The name proposed is shown as it stands from the directory shown, so it
+  // keeps naming its file wherever the dialog goes; a name typed in the
+  // field is taken from the directory the dialog stands in at the end.
+  std::string typed;
+  bool edited = false;
+  const auto take = [&] {
+    if (edited) name = AbsolutePath(typed);
+  };
   for (;;) {
     ShowDirectory(app);
     DrawNames(app, directories, 23, 11, 39, 15);
     ClearField(app);
-    const int key = LineEditor(app, FieldColumn, FieldRow, FieldWidth, NameLimit, 0, allowed, exits, name);
+    const std::string proposed = ShownPath(name);
+    if (!edited) typed = proposed;
+    const int key = LineEditor(app, FieldColumn, FieldRow, FieldWidth, NameLimit, 0, allowed, exits, typed);
+    edited = edited || typed != proposed;
     HideCursor(app);
     if (key == keys::Esc) break;
     if (key == keys::Enter) {
+      take();
       written = write();
+      edited = false;
       break;
     }
     int listKey = keys::Tab;
@@ -273,6 +286,7 @@ bool RunSaveAsDialog(Application& app, const std::string& title, int titleColumn
     }
     if (listKey == keys::Esc) break;
   }
+  take();
   RestoreScreen(app, snapshot);
   ShowFileNames(app);
   return written;

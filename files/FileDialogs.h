@@ -40,10 +40,13 @@ int OpenDialogTitleColumn(int kind);
 // directory, or none.
 std::optional<std::string> RunOpenDialog(Application& app, int kind, std::string& mask);
 
-// The Save-As dialog, titled at (column, 7). The name field edits name
-// itself; Enter runs write, whose result is the dialog's (true when the file
-// was written); Esc or leaving the directory list with Esc ends it without
-// writing (false), the name as typed so far kept.
+// The Save-As dialog, titled at (column, 7). The name field edits name. The
+// name proposed is shown as it stands from the current directory (ShownPath)
+// and, left as it is, keeps naming its file wherever the dialog goes; a name
+// typed in the field becomes absolute from the directory the dialog stands in
+// at the end. Enter runs write, whose result is the dialog's (true when the
+// file was written); Esc or leaving the directory list with Esc ends it
+// without writing (false), the name as typed so far kept.
 bool RunSaveAsDialog(Application& app, const std::string& title, int titleColumn, std::string& name,
                      const std::function<bool()>& write);
 

@@ -114,7 +114,7 @@ int ReadTranscriptionFrom(ByteSource& source, Model& model) {
   ReadCatalogSection(reader, loaded, loaded.Codes, skipped);
   ReadCatalogSection(reader, loaded, loaded.Subjects, skipped);
   {
-    TranscriptLoader loader(loaded, loaded.Transcript);
+    TranscriptLoader loader(loaded, loaded.Transcript, EqualTimes::InReadingOrder);
     ReadRecordSection(reader, loaded.Memory, skipped, [&](const RecordValue& value) { Load(loader, value, skipped); });
     if (!loader.Finish()) skipped = true;
   }
@@ -164,7 +164,7 @@ int MergeRecords(const std::string& name, Model& model) {
       SkipSection(reader);
     }
   }
-  TranscriptLoader loader(model, model.Transcript);
+  TranscriptLoader loader(model, model.Transcript, EqualTimes::InReadingOrder);
   ReadRecordSection(reader, model.Memory, skipped, [&](const RecordValue& value) { Load(loader, value, skipped); });
   if (!loader.Finish()) skipped = true;
   return EndResult(reader, model, skipped);

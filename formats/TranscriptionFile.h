@@ -38,7 +38,8 @@
 namespace valdo {
 
 // Replaces CodeList, SubjectList, Transcript and ObservationClock with the
-// file's content. On any result but 0 and 334 the model is unchanged (a file
+// file's content; records of equal Time keep their order in the file, so
+// that a file whose times are in order is written back byte for byte. On any result but 0 and 334 the model is unchanged (a file
 // that fails part way through is not half loaded). PartitionList untouched.
 int ReadTranscription(const std::string& name, Model& model);
 
@@ -51,7 +52,8 @@ int WriteTranscription(const std::string& name, const Model& model);
 int MergeCatalog(const std::string& name, Model& model, CatalogKind which);
 
 // Adds the file's codes and subjects as MergeCatalog does, then all its
-// records, each in front of the records of equal Time; the clock is not read.
+// records, each after the records of equal Time (those of the model, then
+// those read before it); the clock is not read.
 int MergeRecords(const std::string& name, Model& model);
 
 // The same operations over bytes already at hand (the converter, the tests

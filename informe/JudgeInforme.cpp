@@ -9,7 +9,7 @@
 #include "platform/Directory.h"
 #include "platform/FileIo.h"
 #include "reports/JudgeReports.h"
-#include "ui/Messages.h"
+#include "model/Messages.h"
 
 namespace valdo {
 

@@ -91,6 +91,10 @@ CatalogEntry* FindEntry(const CatalogList& list, std::string_view key) {
   return bucket ? bucket->front() : nullptr;
 }
 
+CatalogEntry* EntryOfCell(const CatalogList& list, std::string_view cell) {
+  return IsNoKey(cell) ? nullptr : FindEntry(list, cell);
+}
+
 bool KeyExists(const CatalogList& list, std::string_view key, const CatalogEntry* excluded) {
   const auto* bucket = CatalogAccess::Find(list, KeyCell(key));
   if (bucket == nullptr) return false;
@@ -164,13 +168,13 @@ std::vector<KeyCell> GroupMembers(std::string_view description) {
 int ValidateGroup(const SubjectList& subjects, std::string_view description) {
   for (const KeyCell& member : GroupMembers(description)) {
     if (IsGroupKey(member)) return GroupInGroupMessage;
-    if (FindEntry(subjects, member) == nullptr) return UnknownMemberMessage;
+    if (EntryOfCell(subjects, member) == nullptr) return UnknownMemberMessage;
   }
   return 0;
 }
 
 bool SubjectInGroup(const SubjectList& subjects, std::string_view key) {
-  if (key.empty()) return false;
+  if (IsNoKey(key)) return false;
   for (const CatalogEntry* e = First(subjects); e; e = Next(e)) {
     if (IsGroupKey(e->Key()) && e->Description.find(key) != std::string::npos) return true;
   }

@@ -93,6 +93,11 @@ CatalogEntry* AppendEntry(Model& model, CatalogList& list, std::string_view key,
 // The first entry whose key equals the key cut to 4 characters, or none.
 CatalogEntry* FindEntry(const CatalogList& list, std::string_view key);
 
+// The entry that a key cell of a record or group names: FindEntry, except
+// that a blank cell means "none" and names nothing, even when a stored file
+// brought an entry with a blank key.
+CatalogEntry* EntryOfCell(const CatalogList& list, std::string_view cell);
+
 // True when an entry other than excluded has exactly this key (cut to 4);
 // the caller then shows KeyExistsMessage where the user typed the key.
 bool KeyExists(const CatalogList& list, std::string_view key, const CatalogEntry* excluded = nullptr);
@@ -137,7 +142,8 @@ std::vector<KeyCell> GroupMembers(std::string_view description);
 // GroupInGroupMessage or UnknownMemberMessage for the first bad cell.
 int ValidateGroup(const SubjectList& subjects, std::string_view description);
 
-// True when some group's description holds the key as a substring.
+// True when some group's description holds the key as a substring; never
+// for a blank key.
 bool SubjectInGroup(const SubjectList& subjects, std::string_view key);
 
 }  // namespace valdo

@@ -8,6 +8,10 @@ namespace valdo {
 
 namespace {
 
+// The range of the file operations' error numbers.
+constexpr int FirstFileError = 2;
+constexpr int LastFileError = 158;
+
 const std::map<int, std::string>& Catalogue() {
   static const std::map<int, std::string> texts = [] {
     const std::map<int, const char*> utf8 = {
@@ -102,6 +106,7 @@ const std::map<int, std::string>& Catalogue() {
         {390, "Un grupo no puede ser miembro de otro grupo"},
         {391, "No se pueden modificar registros generados automaticamente"},
         {392, "#{Fin Lista}# no puede ser partición ni etiqueta"},
+        {393, "No se leyó todo el fichero: grabar encima perderá el resto. ¿Grabar? (S/N)"},
     };
     std::map<int, std::string> converted;
     for (const auto& [number, text] : utf8) converted.emplace(number, Cp437FromUtf8(text));
@@ -130,6 +135,9 @@ std::string MessageText(int number, std::string_view transcriptionFileName) {
   const auto& catalogue = Catalogue();
   auto found = catalogue.find(number);
   if (found != catalogue.end()) return found->second;
+  // A file operation's error without a text of its own still shows its number.
+  if (number >= FirstFileError && number <= LastFileError)
+    return "Error de fichero número "_cp + std::to_string(number);
   return "Error general de proceso. Llámenos: "_cp + std::string(SupportContact);
 }
 

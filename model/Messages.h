@@ -14,7 +14,9 @@ inline constexpr std::size_t MessageLimit = 75;
 
 // The text of a message (code page 437). Message 321 names the transcription
 // file, shortened in the middle with "..." when the whole question would not
-// fit the limit; a number without a text of its own gets the catch-all text.
+// fit the limit. A file error number (2 to 158) without a text of its own
+// reads "Error de fichero número" and the number; any other number without a
+// text gets the catch-all text.
 std::string MessageText(int number, std::string_view transcriptionFileName = {});
 
 }  // namespace valdo

@@ -151,8 +151,25 @@ struct TranscriptAccess {
     return found;
   }
 
-  static void Link(TranscriptList& list, TranscriptRecord* r) {
-    list.Records.InsertBefore(r, LowerBound(list, r->TimeValue));
+  // The first record whose Time is greater than time.
+  static TranscriptRecord* UpperBound(const TranscriptList& list, std::string_view time) {
+    TranscriptRecord* tail = list.Records.Tail();
+    if (tail == nullptr || tail->TimeValue <= time) return nullptr;
+    TranscriptRecord* found = nullptr;
+    for (TranscriptRecord* n = list.Records.Root(); n;) {
+      if (n->TimeValue > time) {
+        found = n;
+        n = Tree::LeftOf(n);
+      } else {
+        n = Tree::RightOf(n);
+      }
+    }
+    return found;
+  }
+
+  static void Link(TranscriptList& list, TranscriptRecord* r, EqualTimes placement = EqualTimes::NewestFirst) {
+    list.Records.InsertBefore(r, placement == EqualTimes::NewestFirst ? LowerBound(list, r->TimeValue)
+                                                                      : UpperBound(list, r->TimeValue));
   }
 
   struct Order {
@@ -161,21 +178,24 @@ struct TranscriptAccess {
     std::uint32_t Index;
   };
 
-  // Positions of times in the order InsertRecord of each, one after the
-  // other, gives them: ascending, the later of equal times first. A byte-wise
-  // radix sort, least significant byte first, on the time packed into 8 bytes
-  // and then its length (a shorter time before a longer one it begins);
-  // starting from the last added makes equal times come out newest first.
+  // Positions of times in the order that inserting each, one after the
+  // other, gives them: ascending, and among equal times the later first
+  // (NewestFirst) or in the order added. A byte-wise radix sort, least
+  // significant byte first, on the time packed into 8 bytes and then its
+  // length (a shorter time before a longer one it begins); being stable, it
+  // keeps equal times in the order it starts from, the last added first or
+  // the first.
   template <class TimeAt>
-  static std::vector<Order> InsertionOrder(std::size_t count, TimeAt timeAt) {
+  static std::vector<Order> InsertionOrder(std::size_t count, TimeAt timeAt, EqualTimes placement) {
     std::vector<Order> order(count);
     for (std::size_t i = 0; i < count; ++i) {
-      const TimeStamp& t = timeAt(count - 1 - i);
+      const std::size_t index = placement == EqualTimes::NewestFirst ? count - 1 - i : i;
+      const TimeStamp& t = timeAt(index);
       std::uint64_t packed = 0;
       for (std::size_t k = 0; k < TimeStampLength; ++k) {
         packed = packed << 8 | (k < t.size() ? static_cast<unsigned char>(t[k]) : 0u);
       }
-      order[i] = {packed, static_cast<std::uint32_t>(t.size()), static_cast<std::uint32_t>(count - 1 - i)};
+      order[i] = {packed, static_cast<std::uint32_t>(t.size()), static_cast<std::uint32_t>(index)};
     }
     constexpr int Digits = TimeStampLength + 1;  // the length, then the bytes from the last
     auto digit = [](const Order& o, int d) -> unsigned {
@@ -199,13 +219,14 @@ struct TranscriptAccess {
   }
 
   // Relinks the list with records already in insertion order: each goes in
-  // front of the records of its time already in the list.
+  // front of the records of its time already in the list, or after them.
   // merged is reserved for the whole list, so that nothing is allocated here.
   static void MergeSorted(TranscriptList& list, const std::vector<TranscriptRecord*>& added,
-                          std::vector<TranscriptRecord*>& merged) {
+                          std::vector<TranscriptRecord*>& merged, EqualTimes placement) {
+    const bool after = placement == EqualTimes::InReadingOrder;
     TranscriptRecord* old = list.Records.Head();
     for (TranscriptRecord* fresh : added) {
-      while (old && old->TimeValue < fresh->TimeValue) {
+      while (old && (old->TimeValue < fresh->TimeValue || (after && old->TimeValue == fresh->TimeValue))) {
         merged.push_back(old);
         old = Tree::Next(old);
       }
@@ -245,7 +266,8 @@ void ClearTranscript(TranscriptList& list) { TranscriptAccess::Records(list).Cle
 
 std::size_t CountRecords(const TranscriptList& list) { return TranscriptAccess::Records(list).Count(); }
 
-TranscriptLoader::TranscriptLoader(Model& model, TranscriptList& list) : TheModel(model), List(list) {}
+TranscriptLoader::TranscriptLoader(Model& model, TranscriptList& list, EqualTimes placement)
+    : TheModel(model), List(list), Placement(placement) {}
 
 TranscriptLoader::~TranscriptLoader() { Finish(); }
 
@@ -279,7 +301,7 @@ bool TranscriptLoader::Finish() {
     try {
       order = TranscriptAccess::InsertionOrder(Count, [&](std::size_t i) -> const TimeStamp& {
         return staged(i).Time;
-      });
+      }, Placement);
       added.reserve(Count);
       merged.reserve(CountRecords(List) + Count);
     } catch (const std::bad_alloc&) {
@@ -300,14 +322,14 @@ bool TranscriptLoader::Finish() {
       }
     } else {
       for (std::size_t i = 0; i < Count; ++i) {
-        TranscriptAccess::Link(List, TranscriptAccess::Make(List, std::move(staged(i))));
+        TranscriptAccess::Link(List, TranscriptAccess::Make(List, std::move(staged(i))), Placement);
       }
     }
   } catch (const std::bad_alloc&) {
     // The records whose nodes could not be made are left out.
     complete = false;
   }
-  if (relink) TranscriptAccess::MergeSorted(List, added, merged);
+  if (relink) TranscriptAccess::MergeSorted(List, added, merged, Placement);
   Blocks.clear();
   Count = 0;
   TheModel.TranscriptionModified = true;
@@ -378,6 +400,7 @@ bool RecordMatches(const TranscriptRecord* record, std::string_view code, std::s
 }
 
 bool CodeInUse(const TranscriptList& list, std::string_view code) {
+  if (IsNoKey(code)) return false;
   for (const TranscriptRecord* r = First(list); r; r = Next(r)) {
     for (const CodeSubjectPair& pair : r->Pairs) {
       if (pair.Code == code) return true;
@@ -387,6 +410,7 @@ bool CodeInUse(const TranscriptList& list, std::string_view code) {
 }
 
 bool SubjectInUse(const TranscriptList& list, std::string_view subject) {
+  if (IsNoKey(subject)) return false;
   for (const TranscriptRecord* r = First(list); r; r = Next(r)) {
     for (const CodeSubjectPair& pair : r->Pairs) {
       if (pair.Subject == subject) return true;
@@ -406,6 +430,7 @@ bool Replace(KeyCell& cell, std::string_view oldKey, const KeyCell& newKey) {
 }  // namespace
 
 void RenameCode(Model& model, TranscriptList& list, std::string_view oldKey, std::string_view newKey) {
+  if (IsNoKey(oldKey)) return;
   KeyCell padded = PadKey(newKey);
   bool changed = false;
   for (TranscriptRecord* r = First(list); r; r = Next(r)) {
@@ -415,6 +440,7 @@ void RenameCode(Model& model, TranscriptList& list, std::string_view oldKey, std
 }
 
 void RenameSubject(Model& model, TranscriptList& list, std::string_view oldKey, std::string_view newKey) {
+  if (IsNoKey(oldKey)) return;
   KeyCell padded = PadKey(newKey);
   bool changed = false;
   for (TranscriptRecord* r = First(list); r; r = Next(r)) {

@@ -83,15 +83,21 @@ void ClearTranscript(TranscriptList& list);
 
 std::size_t CountRecords(const TranscriptList& list);
 
-// Loads many records at once with exactly the order that InsertRecord of each
-// value, in the order added, would give: one sort and one relinking of the
-// list for the whole load instead of a tree search per record (so use one
-// loader per file, not one per record). The records join the list at Finish
-// (or when the loader ends); until then the list is unchanged. No memory
-// check: a reader tests MemoryFloorHolds per line itself.
+// Where a loaded record goes among the records of its Time: in front of them
+// all, as InsertRecord puts it (the newest first), or after them all, so that
+// records of equal Time keep the order in which they were read.
+enum class EqualTimes { NewestFirst, InReadingOrder };
+
+// Loads many records at once with exactly the order that inserting each
+// value, in the order added, would give (InsertRecord, or for InReadingOrder
+// the insertion after the records of equal Time): one sort and one relinking
+// of the list for the whole load instead of a tree search per record (so use
+// one loader per file, not one per record). The records join the list at
+// Finish (or when the loader ends); until then the list is unchanged. No
+// memory check: a reader tests MemoryFloorHolds per line itself.
 class TranscriptLoader {
  public:
-  TranscriptLoader(Model& model, TranscriptList& list);
+  TranscriptLoader(Model& model, TranscriptList& list, EqualTimes placement = EqualTimes::NewestFirst);
   TranscriptLoader(const TranscriptLoader&) = delete;
   TranscriptLoader& operator=(const TranscriptLoader&) = delete;
   ~TranscriptLoader();
@@ -118,6 +124,7 @@ class TranscriptLoader {
   static constexpr std::size_t BlockSize = 4096;
   Model& TheModel;
   TranscriptList& List;
+  EqualTimes Placement;
   std::vector<std::vector<Staged>> Blocks;
   std::size_t Count = 0;
 };
@@ -156,13 +163,16 @@ TranscriptRecord* VisibleRecordAt(const TranscriptList& list, std::size_t positi
 // False for none. An empty key is a text of length 0 (four blanks are a key).
 bool RecordMatches(const TranscriptRecord* record, std::string_view code, std::string_view subject);
 
+// A blank key cell means "none": it is never in use and never renamed.
+
 // True when some record holds the key as the code of one of its pairs.
 bool CodeInUse(const TranscriptList& list, std::string_view code);
 // True when some record holds the key as the subject of one of its pairs.
 bool SubjectInUse(const TranscriptList& list, std::string_view subject);
 
 // Every code cell (subject cell) equal to the old key becomes the new key
-// padded to 4. Sets TranscriptionModified when a record changed.
+// padded to 4; nothing for a blank old key. Sets TranscriptionModified when
+// a record changed.
 void RenameCode(Model& model, TranscriptList& list, std::string_view oldKey, std::string_view newKey);
 void RenameSubject(Model& model, TranscriptList& list, std::string_view oldKey, std::string_view newKey);
 

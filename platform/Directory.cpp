@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <memory>
 
 #include "platform/CodePage.h"
@@ -171,6 +172,29 @@ int ChangeDirectory(std::string_view path) {
   if (chdir(SystemPath(path).c_str()) == 0) return 0;
   int error = errno;
   return error == ENOENT ? 3 : FileErrorNumber(error);
+}
+
+std::string AbsolutePath(std::string_view path) {
+  if (path.empty()) return {};
+  std::filesystem::path whole(std::string{path});
+  if (whole.is_relative()) whole = std::filesystem::path(CurrentDirectory()) / whole;
+  return whole.lexically_normal().string();
+}
+
+std::string ShownPath(std::string_view path) {
+  if (path.empty() || path.front() != '/') return std::string(path);
+  const std::size_t slash = path.rfind('/');
+  std::string directory = CurrentDirectory();
+  if (directory.size() > 1 && directory.back() == '/') directory.pop_back();
+  const bool inCurrent = slash == 0 ? directory == "/" : path.substr(0, slash) == directory;
+  return inCurrent ? std::string(path.substr(slash + 1)) : std::string(path);
+}
+
+bool SameFile(std::string_view first, std::string_view second) {
+  struct stat a, b;
+  if (stat(SystemPath(first).c_str(), &a) == 0 && stat(SystemPath(second).c_str(), &b) == 0)
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  return AbsolutePath(first) == AbsolutePath(second);
 }
 
 bool PathExists(std::string_view path) {

@@ -42,6 +42,18 @@ std::string CurrentDirectory();
 // Changes the current directory; 0 on success, else its error number.
 int ChangeDirectory(std::string_view path);
 
+// The absolute form of a path: a relative one is taken from the current
+// directory; "." and ".." steps are resolved as text. Empty stays empty.
+std::string AbsolutePath(std::string_view path);
+
+// A path as the program shows it to the user: the bare name when it lies in
+// the current directory, else the path as it is.
+std::string ShownPath(std::string_view path);
+
+// True when both paths name the same file (through links too); for a file
+// that does not exist, when their absolute forms are equal.
+bool SameFile(std::string_view first, std::string_view second);
+
 // True when an entry of that name exists (of any kind).
 bool PathExists(std::string_view path);
 

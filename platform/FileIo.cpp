@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 
 #include "platform/Directory.h"
 
@@ -20,6 +19,27 @@ constexpr std::size_t SaveBufferSize = 1 << 20;
 // A temporary name stays within the system's limit for one name even when the
 // target's own name is already long.
 constexpr std::size_t MaxBaseInTemporaryName = 200;
+
+// The file that a path names once its symbolic links are followed, even when
+// the last link points at nothing yet (the file is then created there). 0, or
+// the errno value that stops the walk.
+int FollowLinks(const std::string& path, std::string& target) {
+  target = path;
+  constexpr int MaxLinks = 40;
+  for (int followed = 0; followed < MaxLinks; ++followed) {
+    struct stat info;
+    if (lstat(target.c_str(), &info) != 0) return errno == ENOENT ? 0 : errno;
+    if (!S_ISLNK(info.st_mode)) return 0;
+    std::string link(PATH_MAX, '\0');
+    ssize_t length = readlink(target.c_str(), link.data(), link.size());
+    if (length < 0) return errno;
+    link.resize(static_cast<std::size_t>(length));
+    std::size_t slash = target.rfind('/');
+    const bool absolute = !link.empty() && link.front() == '/';
+    target = absolute || slash == std::string::npos ? link : target.substr(0, slash + 1) + link;
+  }
+  return ELOOP;
+}
 
 }  // namespace
 
@@ -79,16 +99,14 @@ int SafeSave::Create(const std::string& systemPath) {
   Discard();
   Failure = 0;
   Used = 0;
-  TargetPath = systemPath;
+  if (systemPath.empty()) return Failure = FileErrorNumber(ENOENT, true);
+  if (int error = FollowLinks(systemPath, TargetPath)) return Failure = FileErrorNumber(error, true);
   struct stat info;
-  if (lstat(systemPath.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-    if (char* resolved = realpath(systemPath.c_str(), nullptr)) {
-      TargetPath = resolved;
-      std::free(resolved);
-    }
-  }
   bool exists = stat(TargetPath.c_str(), &info) == 0;
-  if (exists && S_ISDIR(info.st_mode)) return Failure = FileErrorNumber(EISDIR, true);
+  if (!exists && errno != ENOENT) return Failure = FileErrorNumber(errno, true);
+  // Only a regular file is ever replaced: a directory, a device or a FIFO
+  // under the name is left as it is.
+  if (exists && !S_ISREG(info.st_mode)) return Failure = FileErrorNumber(S_ISDIR(info.st_mode) ? EISDIR : EACCES, true);
   // A file that could not be written in place must not be replaced either.
   if (exists && access(TargetPath.c_str(), W_OK) != 0) return Failure = FileErrorNumber(errno, true);
 

@@ -59,7 +59,9 @@ class InputFile : public ByteSource {
 // and renames it over the target. A failure at any step leaves the old file
 // as it was and the temporary file removed; the first error number is kept.
 // A target that is a symbolic link keeps the link: the file it points to is
-// replaced. A replaced file keeps its permission bits.
+// replaced, or created when the link points at nothing yet. Only a regular
+// file is ever replaced: a directory, device or FIFO under the name is
+// refused (5). A replaced file keeps its permission bits.
 class SafeSave {
  public:
   SafeSave();
@@ -67,7 +69,8 @@ class SafeSave {
   SafeSave& operator=(const SafeSave&) = delete;
   ~SafeSave();  // removes the temporary file unless committed
 
-  // 0, or the error number of creating the temporary file.
+  // 0, or the error number of a refused target (an empty or too long name
+  // among them) or of creating the temporary file.
   int Create(const std::string& systemPath);
 
   void Write(std::string_view bytes) {

@@ -35,6 +35,7 @@ namespace {
 // time, so this is the one place with state outside the application object.
 struct RestoreData {
   volatile sig_atomic_t Active = 0;
+  volatile sig_atomic_t Ending = 0;  // the signal that asked the session to end
   termios Original{};
   bool HaveOriginal = false;
   char Sequence[512]{};
@@ -69,12 +70,31 @@ void OnEndingSignal(int sig) {
   raise(sig);
 }
 
-void OnResize(int) {
-  int saved = errno;
+void WakeKeyLoop() {
   if (Restore.WakeWrite >= 0) {
     char b = 1;
     [[maybe_unused]] ssize_t n = write(Restore.WakeWrite, &b, 1);
   }
+}
+
+void OnResize(int) {
+  int saved = errno;
+  WakeKeyLoop();
+  errno = saved;
+}
+
+// Hang-up, SIGTERM, SIGINT: noted, for the key loop to end the session once
+// the work under way is done. Without a console in use they end the process
+// as they would by default.
+void OnEndRequest(int sig) {
+  if (!Restore.Active) {
+    signal(sig, SIG_DFL);
+    raise(sig);
+    return;
+  }
+  int saved = errno;
+  if (Restore.Ending == 0) Restore.Ending = sig;
+  WakeKeyLoop();
   errno = saved;
 }
 
@@ -85,11 +105,15 @@ void InstallHandlers() {
   ending.sa_handler = OnEndingSignal;
   ending.sa_flags = SA_RESETHAND;
   sigemptyset(&ending.sa_mask);
+  struct sigaction request {};
+  request.sa_handler = OnEndRequest;
+  request.sa_flags = SA_RESTART;
+  sigemptyset(&request.sa_mask);
   for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
     struct sigaction old {};
     sigaction(sig, nullptr, &old);
     if (old.sa_handler == SIG_IGN) continue;  // e.g. started under nohup
-    sigaction(sig, &ending, nullptr);
+    sigaction(sig, &request, nullptr);
   }
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT}) sigaction(sig, &ending, nullptr);
 
@@ -166,6 +190,7 @@ struct TerminalConsole::State {
   void Pump(int timeoutMs);
   void DropKeys();
   int TakeKey();
+  void ThrowIfEnding();
 };
 
 void TerminalConsole::State::SetUpColours() {
@@ -327,10 +352,8 @@ void TerminalConsole::State::Pump(int timeoutMs) {
     if (n > 0) {
       Decoder.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), NowMs());
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-      // The terminal is gone: end as a hang-up would.
-      RestoreTerminalNow();
-      raise(SIGHUP);
-      std::_Exit(129);
+      // The terminal is gone: the session ends as on a hang-up.
+      if (Restore.Ending == 0) Restore.Ending = SIGHUP;
     }
   }
   Decoder.Expire(NowMs());
@@ -400,11 +423,16 @@ void TerminalConsole::Shutdown() {
   if (Restore.HaveOriginal) tcsetattr(STDIN_FILENO, TCSADRAIN, &Restore.Original);
 }
 
+void TerminalConsole::State::ThrowIfEnding() {
+  if (Restore.Ending != 0) throw SessionEnding{Restore.Ending};
+}
+
 // While the terminal is smaller than the screen only the notice is shown:
 // every key read then is dropped, and the program waits where it was until
 // the size is back. An extended key already half taken is given whole.
 int TerminalConsole::ReadKey() {
   for (;;) {
+    S->ThrowIfEnding();
     if (S->SecondCodeDue && S->Decoder.HasKey()) return S->TakeKey();
     if (S->TooSmall()) {
       S->Paint();
@@ -422,17 +450,20 @@ int TerminalConsole::ReadKey() {
 }
 
 bool TerminalConsole::KeyWaiting() {
+  S->ThrowIfEnding();
   if (S->SecondCodeDue && S->Decoder.HasKey()) return true;
   if (S->TooSmall()) {
     S->Paint();
     S->DropKeys();
     S->Pump(0);
     S->DropKeys();
+    S->ThrowIfEnding();
     return false;
   }
   if (S->Decoder.HasKey()) return true;
   S->Paint();
   S->Pump(0);
+  S->ThrowIfEnding();
   return S->Decoder.HasKey();
 }
 

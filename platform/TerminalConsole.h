@@ -5,14 +5,25 @@
 // Construct one at start-up, after the grid and before the first key is read;
 // it switches the terminal to full-screen raw mode. The terminal is given back
 // as it was by Shutdown (or the destructor), and also when the process ends
-// through std::exit, SIGTERM, SIGHUP, SIGINT or a fatal signal. Only one
-// TerminalConsole may exist at a time.
+// through std::exit or a fatal signal. Only one TerminalConsole may exist at
+// a time.
+//
+// SIGHUP, SIGTERM and SIGINT, and the terminal going away, do not end the
+// process on the spot: the next ReadKey or KeyWaiting throws SessionEnding,
+// so that whatever the program was doing (a save, say) finishes first and the
+// program can keep its unsaved work before it ends.
 #include <cstdint>
 #include <memory>
 
 #include "platform/Console.h"
 
 namespace valdo {
+
+// The session must end: the signal that asked for it (SIGHUP also when the
+// terminal went away).
+struct SessionEnding {
+  int Signal;
+};
 
 class TerminalConsole : public Console {
  public:
@@ -24,6 +35,7 @@ class TerminalConsole : public Console {
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
 
+  // Both throw SessionEnding once the session must end.
   int ReadKey() override;
   bool KeyWaiting() override;
   void Refresh() override;

@@ -1,6 +1,7 @@
 #include "session/Application.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace valdo {
 
@@ -15,7 +16,9 @@ std::string FindDataFile(const Application& app, const std::string& name) {
     std::filesystem::path path = directory.empty() ? std::filesystem::path(name)
                                                    : std::filesystem::path(directory) / name;
     std::error_code error;
-    if (std::filesystem::is_regular_file(path, error)) return path.string();
+    // One that cannot be read gives way to the next, as a missing one does.
+    if (std::filesystem::is_regular_file(path, error) && std::ifstream(path, std::ios::binary).is_open())
+      return path.string();
   }
   return {};
 }

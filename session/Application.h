@@ -44,6 +44,10 @@ struct Application : UiContext {
   std::string SecondFileName;
   // The interval of the two-observer analyses, in seconds, kept between them.
   double TimeInterval = 0;
+  // The file whose study (partitions) was read only in part for lack of
+  // memory, or empty: it is written over only after a question that says so.
+  std::string TranscriptionReadInPart;
+  std::string PartitionsReadInPart;
 
   CommandTable Commands;
 
@@ -56,7 +60,8 @@ struct Application : UiContext {
   int ExitCode = 0;
 };
 
-// The path of a shipped data file, or empty when no data directory holds it.
+// The path of a shipped data file, or empty when no data directory holds one
+// that can be read.
 std::string FindDataFile(const Application& app, const std::string& name);
 
 }  // namespace valdo

@@ -6,7 +6,9 @@
 namespace valdo {
 
 void ShowFileNames(Application& app) {
-  ShowFileNames(app, CurrentDirectory(), app.TranscriptionFileName, app.PartitionFileName);
+  // The names in use are absolute from the moment they are chosen; NoName
+  // stands in the current directory.
+  ShowFileNames(app, AbsolutePath(app.TranscriptionFileName), AbsolutePath(app.PartitionFileName));
 }
 
 void ShowObservationClock(Application& app) { ShowObservationClock(app, app.Model.ObservationClock); }

@@ -1,5 +1,6 @@
 #include "ui/MessageBox.h"
 
+#include "platform/Directory.h"
 #include "ui/UiContext.h"
 #include "platform/Keys.h"
 #include "model/Messages.h"
@@ -22,7 +23,8 @@ void DrawMessage(UiContext& app, std::string text) {
 }  // namespace
 
 void MessageBox(UiContext& app, int number, bool wait) {
-  MessageBoxText(app, MessageText(number, app.MessageFileName ? std::string_view(*app.MessageFileName) : std::string_view()), wait);
+  const std::string shown = app.MessageFileName ? ShownPath(*app.MessageFileName) : std::string();
+  MessageBoxText(app, MessageText(number, shown), wait);
 }
 
 void MessageBoxText(UiContext& app, std::string_view text, bool wait) {

@@ -196,15 +196,16 @@ void ShowFreeMemory(UiContext& app) {
   PutText(app, 35, 1, text.substr(0, FieldWidth), c.StatusFore, c.StatusBack);
 }
 
-void ShowFileNames(UiContext& app, const std::string& directory, const std::string& transcription,
-                   const std::string& partition) {
+void ShowFileNames(UiContext& app, const std::string& transcription, const std::string& partitions) {
   const ColourScheme& c = app.Colours;
-  const std::string separator = !directory.empty() && directory.back() == '/' ? "" : "/";
 
   PutText(app, 30, 2, Replicate(Shade, 50), c.DesktopFore, c.DesktopBack);
-  const int n = static_cast<int>(directory.size() + transcription.size());
+  // The row is placed by the lengths of the directory and the name, without
+  // the "/" between them.
+  const int separator = transcription.rfind('/') == 0 ? 0 : 1;
+  const int n = static_cast<int>(transcription.size()) - separator;
   int start = n <= 28 ? 65 - n / 2 : 78 - n;
-  std::string text = directory + separator + transcription;
+  std::string text = transcription;
   if (start < 30) {
     const int end = start + static_cast<int>(text.size()) - 1;
     text = FitPath(text, end - 30 + 1);
@@ -216,8 +217,7 @@ void ShowFileNames(UiContext& app, const std::string& directory, const std::stri
   const std::string label = "Particiones: ";
   PutText(app, 33, 24, Replicate(Shade, PartitionWidth), c.DesktopFore, c.DesktopBack);
   PutText(app, 33, 24,
-          label + FitPath(directory + separator + partition,
-                          PartitionWidth - static_cast<int>(label.size())),
+          label + FitPath(partitions, PartitionWidth - static_cast<int>(label.size())),
           c.StatusFore, c.StatusBack);
 }
 

@@ -76,11 +76,10 @@ std::string Replicate(char character, int count);
 // The path as it fits in width cells: whole, or "..." and its last characters.
 std::string FitPath(std::string_view path, int width);
 
-// Status fields: free memory (row 1 from column 35), the file names in the
-// directory (rows 2 and 24) and a clock hh:mm:ss.cc.
+// Status fields: free memory (row 1 from column 35), the absolute paths of
+// the names in use (rows 2 and 24) and a clock hh:mm:ss.cc.
 void ShowFreeMemory(UiContext& app);
-void ShowFileNames(UiContext& app, const std::string& directory, const std::string& transcription,
-                   const std::string& partition);
+void ShowFileNames(UiContext& app, const std::string& transcription, const std::string& partitions);
 void ShowClock(UiContext& app, int column, int row, int hours, int minutes, int seconds,
                int hundredths, int fore, int back);
 // The observation clock at (60, 1) in the status colours.

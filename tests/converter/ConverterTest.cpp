@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -124,9 +125,21 @@ TEST_F(ConverterTest, EveryFailureRow) {
   EXPECT_FALSE(Exists("out.TRN"));
 
   Put("in.TRN", V1Header + Lines({"#{Fin Lista}#", "#{Fin Lista}#", "#{Fin Lista}#"}));
-  EXPECT_EQ(Run({Path("in.TRN"), Path("no/such/out.TRN")}),
-            Banner + "Leyendo fichero origen  Codigos.  Sujetos. Transcripcion.\n"
-                     "Escribiendo fichero destinoError abriendo el fichero destino\n");
+  // An output that cannot be a file is refused at opening: a missing
+  // directory, no name at all, a FIFO or a device (which stay as they were).
+  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0644), 0);
+  ASSERT_EQ(symlink("/dev/null", Path("device").c_str()), 0);
+  for (const std::string& output : {Path("no/such/out.TRN"), std::string(), Path("fifo"), Path("device")}) {
+    EXPECT_EQ(Run({Path("in.TRN"), output}),
+              Banner + "Leyendo fichero origen  Codigos.  Sujetos. Transcripcion.\n"
+                       "Escribiendo fichero destinoError abriendo el fichero destino\n")
+        << output;
+  }
+  struct stat info;
+  ASSERT_EQ(stat(Path("fifo").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  ASSERT_EQ(lstat(Path("device").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
 }
 
 TEST_F(ConverterTest, MemoryBelowTheFloorLeavesRecordsOutAndGoesOn) {

@@ -3,6 +3,8 @@
 // work.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -131,6 +133,37 @@ TEST_F(StudyFiles, LeavingWithoutSavingWritesNothing) {
   ExpectText(4, 18, "El fichero de transcripciones ha sido modificado.");
   Keys({"n"});
   EXPECT_EQ(Pty.WaitExit(), 0);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(Dir)) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names.size(), 3u);
+}
+
+// A hang-up with unsaved work: the study goes to RECREO-rescate.TRN beside
+// RECREO.TRN, which stays as it was; the terminal is given back and the
+// status tells the signal.
+TEST_F(StudyFiles, HangUpKeepsUnsavedWorkInARescueFile) {
+  OpenRecreo();
+  Keys({Right, Enter, Enter, Up});
+  ExpectText(16, 8, " Cargar    ");
+  Keys({Enter});
+  ExpectText(32, 7, " Cargar Códigos ");
+  Keys({Tab, Enter});
+  EXPECT_TRUE(Pty.WaitUntilGone(" Cargar Códigos ")) << Pty.ScreenText();
+  Pty.Signal(SIGHUP);
+  EXPECT_EQ(Pty.WaitExit(), 128 + SIGHUP);
+  EXPECT_FALSE(Pty.AltScreen());
+  EXPECT_EQ(test::ReadBytes(Dir / "RECREO.TRN"), test::ReadBytes(Examples / "RECREO.TRN"));
+  const std::string rescued = test::ReadBytes(Dir / "RECREO-rescate.TRN");
+  EXPECT_NE(rescued.find("PREGPregunta"), std::string::npos);
+  EXPECT_NE(rescued.find("JUEGJuega"), std::string::npos);
+}
+
+// Without unsaved work, SIGTERM writes nothing and still ends as told.
+TEST_F(StudyFiles, EndingWithoutUnsavedWorkWritesNothing) {
+  OpenRecreo();
+  Pty.Signal(SIGTERM);
+  EXPECT_EQ(Pty.WaitExit(), 128 + SIGTERM);
+  EXPECT_FALSE(Pty.AltScreen());
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(Dir)) names.push_back(entry.path().filename().string());
   EXPECT_EQ(names.size(), 3u);

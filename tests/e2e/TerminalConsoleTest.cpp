@@ -51,13 +51,20 @@ std::string AllGlyphs(int row) {
 }
 
 // Child: shows the sample grid, then writes every key code it reads on row 2
-// until it reads 'q'.
+// until it reads 'q'. A session ended by a signal gives the terminal back
+// and ends with 128 + the signal, as valdo does.
 int EchoKeys() {
   ScreenGrid grid = SampleGrid();
   TerminalConsole console(grid);
   std::string line;
   for (;;) {
-    int key = console.ReadKey();
+    int key;
+    try {
+      key = console.ReadKey();
+    } catch (const SessionEnding& ending) {
+      console.Shutdown();
+      return 128 + ending.Signal;
+    }
     if (key == 'q') return 7;
     line += std::to_string(key) + " ";
     Put(grid, 1, 2, line, 0x07);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/EditingFixture.h"
+#include "editing/InteractionMatrix.h"
 
 namespace valdo::test {
 namespace {
@@ -60,15 +61,57 @@ TEST(CatalogEditor, NewBelowTheMemoryFloorCreatesNothing) {
   EXPECT_TRUE(t.ScriptDone());
 }
 
-TEST(CatalogEditor, EmptyKeyWithDescriptionGetsFourBlanksOnce) {
+// A blank key means "none" in the records: the form will not take it and
+// goes back to the key field, keeping the description.
+TEST(CatalogEditor, BlankKeyIsRefusedAndTheKeyComesBack) {
   EditorApp t;
-  t.Enter().Text("sin clave").Enter();
+  t.Enter().Text("sin clave").Enter().Text("SC").Enter().Enter();
   NewCode(t.App);
-  EXPECT_EQ(Keys(t.M.Codes), Strings{"    "});
-  t.Enter().Text("otra").Enter().Key('x').Esc();
-  NewCode(t.App);
-  EXPECT_TRUE(t.Showed(300));
-  EXPECT_EQ(CountEntries(t.M.Codes), 1u);
+  EXPECT_TRUE(t.ScriptDone());
+  EXPECT_EQ(Keys(t.M.Codes), Strings{"SC  "});
+  EXPECT_EQ(First(t.M.Codes)->Description, "sin clave");
+}
+
+// A stored file may still bring an entry with a blank key. Renaming it, or
+// deleting it, leaves the empty cells of the records alone, and the matrix
+// still writes the character 0 for them.
+TEST(CatalogEditor, StoredBlankKeyIsNeverTheEmptyCells) {
+  for (bool subjects : {false, true}) {
+    EditorApp t;
+    t.Code("A   ");
+    t.Subject("S1  ");
+    if (subjects) {
+      t.Subject("    ", "sin clave");
+    } else {
+      t.Code("    ", "sin clave");
+    }
+    TranscriptRecord* record = t.Record("00000100", "A   ", "S1  ", "hola", "A   ", "S1  ");
+    EXPECT_EQ(PositionCharacter(subjects ? t.M.Subjects : t.M.Codes, record->Pairs[2].Code), '\0');
+    EXPECT_EQ(ValidateGroup(t.M.Subjects, "    "), 389) << "a blank member names no subject";
+    t.Down().Enter().Text("NUEV").Enter().Enter();  // the second entry; its key field starts empty
+    if (subjects) {
+      ModifySubject(t.App);
+    } else {
+      ModifyCode(t.App);
+    }
+    EXPECT_EQ(Keys(subjects ? t.M.Subjects : t.M.Codes), (Strings{subjects ? "S1  " : "A   ", "NUEV"}));
+    EXPECT_EQ(record->Pairs[2].Code, "    ");
+    EXPECT_EQ(record->Pairs[2].Subject, "    ");
+  }
+  EditorApp t;
+  t.Code("A   ");
+  t.Code("    ", "sin clave");
+  t.Subject("S1  ");
+  t.Subject("*G  ", "S1  ");
+  t.Record("00000100", "A   ", "S1  ");
+  t.Down().Enter().Key('s');
+  DeleteCode(t.App);
+  EXPECT_FALSE(t.Showed(306));
+  EXPECT_EQ(Keys(t.M.Codes), Strings{"A   "});
+  EXPECT_FALSE(CodeInUse(t.M.Transcript, "    "));
+  EXPECT_FALSE(SubjectInUse(t.M.Transcript, "    "));
+  EXPECT_FALSE(SubjectInGroup(t.M.Subjects, "    "));
+  EXPECT_TRUE(t.ScriptDone());
 }
 
 TEST(CatalogEditor, KeyFieldTakesTheStarAndCodes48To128Only) {

@@ -12,6 +12,7 @@
 #include "model/Model.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/Directory.h"
 #include "platform/HeadlessConsole.h"
 #include "platform/Keys.h"
 #include "platform/Memory.h"
@@ -114,7 +115,7 @@ struct EditorApp {
   }
   // True when the message stood on row 18 while some key was read.
   bool Showed(int message) const {
-    const std::string text = Utf8FromCp437(MessageText(message, App.TranscriptionFileName));
+    const std::string text = Utf8FromCp437(MessageText(message, ShownPath(App.TranscriptionFileName)));
     for (const ScreenGrid& screen : Keyboard.Screens)
       if (TextAt(screen, 1, 18, ScreenColumns).find(text) != std::string::npos) return true;
     return false;

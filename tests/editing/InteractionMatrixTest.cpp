@@ -7,6 +7,7 @@
 
 #include "editing/EditingFixture.h"
 #include "editing/InteractionMatrixCommands.h"
+#include "formats/TranscriptionFile.h"
 
 namespace valdo::test {
 namespace {
@@ -245,6 +246,40 @@ TEST(InteractionMatrix, SameAsTheLiteralStepsOnRandomStudies) {
     BuildInteractionMatrix(m, NoRefusal);
     ASSERT_EQ(Take(m), Take(literal)) << round;
   }
+}
+
+// The matrix puts each generated record in front of its source, so a study
+// with a matrix is full of equal times: written, read and written again, it
+// gives the same bytes.
+TEST(InteractionMatrix, StudyWithAMatrixSavesBackByteForByte) {
+  std::mt19937 random(11);
+  Model m;
+  for (const char* key : {"A   ", "B   ", "C   "}) AppendEntry(m, m.Codes, key, "", MemoryCheck::None);
+  for (const char* key : {"S1  ", "S2  ", "S3  "}) AppendEntry(m, m.Subjects, key, "", MemoryCheck::None);
+  const char* codes[] = {"A   ", "B   ", "C   ", ""};
+  const char* subjects[] = {"S1  ", "S2  ", "S3  ", ""};
+  for (int i = 0; i < 200; ++i) {
+    RecordValue v;
+    v.Time = "000000" + std::to_string(10 + random() % 10);
+    v.Pairs[0].Code = codes[random() % 3];
+    v.Pairs[0].Subject = subjects[random() % 3];
+    v.Pairs[1].Code = codes[random() % 4];
+    v.Pairs[1].Subject = subjects[random() % 4];
+    v.Observation = std::to_string(i);
+    InsertRecord(m, m.Transcript, v, MemoryCheck::None);
+  }
+  BuildInteractionMatrix(m, NoRefusal);
+  ASSERT_GT(CountRecords(m.Transcript), 200u);
+  std::string written;
+  TextSink first(written);
+  WriteTranscriptionTo(first, m);
+  Model read;
+  MemorySource source(written);
+  ASSERT_EQ(ReadTranscriptionFrom(source, read), 0);
+  std::string again;
+  TextSink second(again);
+  WriteTranscriptionTo(second, read);
+  EXPECT_EQ(again, written);
 }
 
 TEST(InteractionMatrix, DeleteRemovesEveryGeneratedKeyAndRefreshesThePanels) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "session/Commands.h"
@@ -46,7 +48,7 @@ TEST_F(FileCommands, OpenAsksFirstAndEachAnswerDoesWhatItSays) {
     EXPECT_TRUE(t.ScriptDone());
     EXPECT_FALSE(HasCode(t, "MIO "));
     EXPECT_TRUE(HasCode(t, "SAL "));
-    EXPECT_EQ(t.App.TranscriptionFileName, "ENSAYO.TRN");
+    EXPECT_EQ(t.App.TranscriptionFileName, AbsolutePath("ENSAYO.TRN"));
     EXPECT_FALSE(t.M.TranscriptionModified);
   }
   {  // S with a name: saved, then the dialog.
@@ -56,7 +58,7 @@ TEST_F(FileCommands, OpenAsksFirstAndEachAnswerDoesWhatItSays) {
     t.Key('S').Tab().Down().Enter();
     OpenFileDialog(t.App, 1);
     EXPECT_TRUE(t.ScriptDone());
-    EXPECT_EQ(t.App.TranscriptionFileName, "mio.trn");
+    EXPECT_EQ(t.App.TranscriptionFileName, AbsolutePath("mio.trn"));
     Model saved;
     ASSERT_EQ(ReadTranscription("mio.trn", saved), 0);
     EXPECT_NE(FindEntry(saved.Codes, "MIO "), nullptr);
@@ -101,6 +103,87 @@ TEST_F(FileCommands, SaveThatDoesNotCompleteStopsTheCommandThatAsked) {
   }
 }
 
+// A dialog that moves to another directory does not move the names in use:
+// Grabar writes the study where it was opened, Save As offers that same file,
+// and a file of the same name in the directory the dialog left is untouched.
+TEST_F(FileCommands, NamesInUseStayOnTheirFilesWhenADialogChangesDirectory) {
+  fs::create_directory("datos");
+  WriteStudy("datos/ENSAYO.TRN");
+  WriteStudy("ENSAYO.TRN", "AJE ");
+  const std::string unrelated = Bytes("ENSAYO.TRN");
+  fs::current_path("datos");
+  EditorApp t;
+  t.Tab().Enter();
+  OpenFileDialog(t.App, 1);
+  ASSERT_TRUE(HasCode(t, "SAL "));
+  // Abrir again: files, directories, [..] entered, then Esc twice.
+  t.Tab().Tab().Down().Enter().Esc().Esc();
+  OpenFileDialog(t.App, 1);
+  EXPECT_TRUE(t.ScriptDone());
+  ASSERT_TRUE(fs::equivalent(fs::current_path(), Root));
+  EXPECT_NE(t.At(30, 2, 50).find("datos/ENSAYO.TRN"), std::string::npos) << t.At(30, 2, 50);
+
+  Modified(t);
+  EXPECT_TRUE(SaveTranscription(t.App));
+  EXPECT_EQ(Bytes("ENSAYO.TRN"), unrelated);
+  Model saved;
+  ASSERT_EQ(ReadTranscription("datos/ENSAYO.TRN", saved), 0);
+  EXPECT_NE(FindEntry(saved.Codes, "MIO "), nullptr);
+
+  // Save As proposes the file in use; taken as shown, it is that file again.
+  t.Code("OTRO", "otra vez");
+  t.Enter().Key('s');
+  EXPECT_TRUE(SaveTranscriptionAs(t.App));
+  EXPECT_TRUE(t.ScriptDone());
+  EXPECT_EQ(Bytes("ENSAYO.TRN"), unrelated);
+  ASSERT_EQ(ReadTranscription("datos/ENSAYO.TRN", saved), 0);
+  EXPECT_NE(FindEntry(saved.Codes, "OTRO"), nullptr);
+}
+
+// A study read only in part (message 334) is never written over its file
+// without message 393; it stays unsaved, so Salir asks about it too. Save As
+// to another file asks nothing more, and after that Grabar writes there.
+TEST_F(FileCommands, StudyReadInPartIsNotWrittenOverItsFileUnasked) {
+  WriteStudy("ENSAYO.TRN");
+  const std::string whole = Bytes("ENSAYO.TRN");
+  EditorApp t(MemoryFloor);  // records need more than the floor: none is read
+  RegisterAllCommands(t.App.Commands);
+  t.Key('x');
+  ASSERT_TRUE(OpenTranscriptionFile(t.App, "ENSAYO.TRN"));
+  EXPECT_TRUE(t.Showed(334));
+  EXPECT_EQ(CountRecords(t.M.Transcript), 0u);
+  EXPECT_TRUE(t.M.TranscriptionModified);
+
+  t.Key('n');
+  EXPECT_FALSE(SaveTranscription(t.App));
+  EXPECT_TRUE(t.Showed(393));
+  EXPECT_EQ(Bytes("ENSAYO.TRN"), whole);
+  t.Key('S').Key('n');  // Salir: 335 answered S, then 393 answered N
+  ExitProgram(t.App);
+  EXPECT_FALSE(t.App.ExitRequested);
+  EXPECT_EQ(Bytes("ENSAYO.TRN"), whole);
+  EXPECT_TRUE(t.ScriptDone());
+
+  Retype(t, static_cast<std::size_t>(10), "parte.trn");
+  t.Enter();
+  EXPECT_TRUE(SaveTranscriptionAs(t.App));
+  EXPECT_FALSE(t.M.TranscriptionModified);
+  t.Code("MAS ");
+  EXPECT_TRUE(SaveTranscription(t.App));
+  EXPECT_TRUE(t.ScriptDone());
+  EXPECT_EQ(Bytes("ENSAYO.TRN"), whole);
+
+  // Said so and confirmed, the file is replaced, and then no longer asked about.
+  EditorApp u(MemoryFloor);
+  u.Key('x');
+  ASSERT_TRUE(OpenTranscriptionFile(u.App, "ENSAYO.TRN"));
+  u.Key('s');
+  EXPECT_TRUE(SaveTranscription(u.App));
+  EXPECT_NE(Bytes("ENSAYO.TRN"), whole);
+  EXPECT_TRUE(SaveTranscription(u.App));
+  EXPECT_TRUE(u.ScriptDone());
+}
+
 TEST_F(FileCommands, NewAsksOnlyAboutUnsavedWork) {
   WriteStudy("ENSAYO.TRN");
   EditorApp t;
@@ -134,7 +217,7 @@ TEST_F(FileCommands, SecondFileKindsRecordTheNameOnly) {
   OpenFileDialog(t.App, 8);  // asks before, though it loads nothing
   EXPECT_TRUE(t.Showed(321));
   EXPECT_TRUE(t.Saw(27, 7, " Fichero del segundo juez "));
-  EXPECT_EQ(t.App.SecondFileName, "JUEZ2.TRN");
+  EXPECT_EQ(t.App.SecondFileName, AbsolutePath("JUEZ2.TRN"));
   EXPECT_TRUE(HasCode(t, "MIO "));
   EXPECT_EQ(t.App.TranscriptionFileName, "NoName.TRN");
 
@@ -145,7 +228,7 @@ TEST_F(FileCommands, SecondFileKindsRecordTheNameOnly) {
   EXPECT_TRUE(u.ScriptDone());
   EXPECT_FALSE(u.Showed(321));
   EXPECT_TRUE(u.Saw(27, 7, " Segundo fichero para Kappa "));
-  EXPECT_EQ(u.App.SecondFileName, "JUEZ2.TRN");
+  EXPECT_EQ(u.App.SecondFileName, AbsolutePath("JUEZ2.TRN"));
   EXPECT_TRUE(u.M.TranscriptionModified);
 
   EditorApp v;
@@ -214,7 +297,7 @@ TEST_F(FileCommands, EveryKindHasItsTitleQuestionAndAction) {
     }
 
     const bool loaded = c.Does == Load;
-    EXPECT_EQ(t.App.TranscriptionFileName, loaded ? "OTRO.TRN" : "NoName.TRN") << kind;
+    EXPECT_EQ(t.App.TranscriptionFileName, loaded ? AbsolutePath("OTRO.TRN") : "NoName.TRN") << kind;
     EXPECT_EQ(HasCode(t, "MIO "), !loaded) << kind;
     EXPECT_EQ(HasCode(t, "SAL "), loaded || c.Does == MergeCodes || c.Does == MergeRecords) << kind;
     EXPECT_EQ(FindEntry(t.M.Subjects, "ANA ") != nullptr,
@@ -222,10 +305,10 @@ TEST_F(FileCommands, EveryKindHasItsTitleQuestionAndAction) {
         << kind;
     EXPECT_EQ(CountRecords(t.M.Transcript), loaded || c.Does == MergeRecords ? 2u : 0u) << kind;
     EXPECT_EQ(t.M.TranscriptionModified, !loaded) << kind;
-    EXPECT_EQ(t.App.SecondFileName, c.Does == Second ? "OTRO.TRN" : "") << kind;
+    EXPECT_EQ(t.App.SecondFileName, c.Does == Second ? AbsolutePath("OTRO.TRN") : "") << kind;
     const bool partitions = c.Does == LoadPartitions;
     EXPECT_EQ(First(t.M.Partitions)->Text(), partitions ? "perro" : "mia") << kind;
-    EXPECT_EQ(t.App.PartitionFileName, partitions ? "OTRO.PRT" : "NoName.PRT") << kind;
+    EXPECT_EQ(t.App.PartitionFileName, partitions ? AbsolutePath("OTRO.PRT") : "NoName.PRT") << kind;
     EXPECT_EQ(t.M.PartitionsModified, !partitions) << kind;
 
     EXPECT_EQ(t.At(3, 5, 4), First(t.M.Codes)->Key().Str()) << kind;
@@ -317,7 +400,7 @@ TEST_F(FileCommands, MenuItemsReachTheirDialogs) {
   RegisterAllCommands(t.App.Commands);
   t.App.TranscriptionFileName = "ENSAYO.TRN";
   EXPECT_TRUE(RunSubMenuAction(t.App, SubMenu::Partitions, 2));
-  EXPECT_EQ(t.App.PartitionFileName, "ENSAYO.PRT");
+  EXPECT_EQ(t.App.PartitionFileName, AbsolutePath("ENSAYO.PRT"));
   EXPECT_TRUE(RunMainCommand(t.App, 1, 2));
   EXPECT_EQ(t.App.TranscriptionFileName, "NoName.TRN");
   EXPECT_EQ(t.Keyboard.Reads, 0);
@@ -330,7 +413,7 @@ TEST_F(FileCommands, SaveOnNoNameOpensSaveAsWhileAnyOtherNameWritesDirectly) {
   t.Enter();
   EXPECT_TRUE(SaveTranscription(t.App));
   EXPECT_TRUE(t.ScriptDone());
-  EXPECT_EQ(t.App.TranscriptionFileName, "nuevo.trn");
+  EXPECT_EQ(t.App.TranscriptionFileName, AbsolutePath("nuevo.trn"));
   EXPECT_FALSE(t.M.TranscriptionModified);
   std::string expected;
   TextSink sink(expected);
@@ -373,9 +456,41 @@ TEST_F(FileCommands, DeclinedSaveAsPutsTheNameBackAndKeepsTheMark) {
   Retype(t, 7, "ENSAYO.TRN");
   t.Enter().Key('s');
   EXPECT_TRUE(SaveTranscriptionAs(t.App));
-  EXPECT_EQ(t.App.TranscriptionFileName, "ENSAYO.TRN");
+  EXPECT_EQ(t.App.TranscriptionFileName, AbsolutePath("ENSAYO.TRN"));
   EXPECT_FALSE(t.M.TranscriptionModified);
   EXPECT_NE(Bytes("ENSAYO.TRN"), before);
+}
+
+// A FIFO, or a link to a device, under the name is refused with its number
+// and left as it was; a name too long for the file system shows its own
+// number. Nothing is written and the work stays marked as unsaved.
+TEST_F(FileCommands, SaveAsRefusesWhatCannotBeReplacedOrNamed) {
+  ASSERT_EQ(mkfifo("tubo.trn", 0644), 0);
+  fs::create_symlink("/dev/null", "nulo.trn");
+  for (const char* name : {"tubo.trn", "nulo.trn"}) {
+    EditorApp t;
+    Modified(t);
+    Retype(t, 10, name);
+    t.Enter().Key('s').Key('x');  // message 315 answered S, then the error
+    EXPECT_FALSE(SaveTranscriptionAs(t.App)) << name;
+    EXPECT_TRUE(t.ScriptDone()) << name;
+    EXPECT_TRUE(t.Showed(5)) << name;
+    EXPECT_TRUE(t.M.TranscriptionModified) << name;
+  }
+  EXPECT_TRUE(fs::is_fifo("tubo.trn"));
+  EXPECT_TRUE(fs::is_symlink("nulo.trn"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+  EditorApp t;
+  Modified(t);
+  std::string longName;
+  for (int i = 0; i < 200; ++i) longName += "ñ";
+  Retype(t, 10, longName);
+  t.Enter().Key('x');
+  EXPECT_FALSE(SaveTranscriptionAs(t.App));
+  EXPECT_TRUE(t.ScriptDone());
+  EXPECT_TRUE(t.Saw(27, 18, "Error de fichero número 36"));
+  EXPECT_TRUE(t.M.TranscriptionModified);
 }
 
 TEST_F(FileCommands, EscInSaveAsKeepsTheTypedNameForTheNextSave) {
@@ -385,7 +500,7 @@ TEST_F(FileCommands, EscInSaveAsKeepsTheTypedNameForTheNextSave) {
   t.Esc();
   EXPECT_FALSE(SaveTranscriptionAs(t.App));
   EXPECT_FALSE(fs::exists("tecleado.trn"));
-  EXPECT_EQ(t.App.TranscriptionFileName, "tecleado.trn");
+  EXPECT_EQ(t.App.TranscriptionFileName, AbsolutePath("tecleado.trn"));
   EXPECT_EQ(t.At(78 - 11, 2, 12), "tecleado.trn");
   EXPECT_TRUE(t.M.TranscriptionModified);
   EXPECT_TRUE(SaveTranscription(t.App));
@@ -399,7 +514,7 @@ TEST_F(FileCommands, NamesLongerThanTheFieldAreKeptWhole) {
   Retype(t, 10, name);
   t.Enter();
   EXPECT_TRUE(SaveTranscriptionAs(t.App));
-  EXPECT_EQ(t.App.TranscriptionFileName, name);
+  EXPECT_EQ(t.App.TranscriptionFileName, AbsolutePath(name));
   EXPECT_TRUE(fs::exists(name));
   // The field showed the end of the name while it was typed.
   EXPECT_EQ(TextAt(t.Keyboard.Screens.back(), 43, 8, 13), "xxxxxxxxx.TRN");
@@ -415,7 +530,7 @@ TEST_F(FileCommands, PartitionFileNamesFollowTheTranscription) {
   t.Enter().Enter();
   OpenFileDialog(t.App, 1);
   NewPartitions(t.App);
-  EXPECT_EQ(t.App.PartitionFileName, "ENSAYO.PRT");
+  EXPECT_EQ(t.App.PartitionFileName, AbsolutePath("ENSAYO.PRT"));
 
   EditorApp u;
   NewPartitions(u.App);
@@ -425,7 +540,7 @@ TEST_F(FileCommands, PartitionFileNamesFollowTheTranscription) {
   u.Enter();
   EXPECT_TRUE(SavePartitions(u.App));
   EXPECT_TRUE(u.Saw(27, 7, " Grabar Particiones Como "));
-  EXPECT_EQ(u.App.PartitionFileName, "animales.prt");
+  EXPECT_EQ(u.App.PartitionFileName, AbsolutePath("animales.prt"));
   EXPECT_FALSE(u.M.PartitionsModified);
   EXPECT_TRUE(fs::exists(Root / "obs" / "animales.prt"));
 
@@ -433,7 +548,7 @@ TEST_F(FileCommands, PartitionFileNamesFollowTheTranscription) {
   EditorApp v;
   v.Tab().Enter();
   OpenFileDialog(v.App, 4);
-  EXPECT_EQ(v.App.PartitionFileName, "animales.prt");
+  EXPECT_EQ(v.App.PartitionFileName, AbsolutePath("animales.prt"));
   EXPECT_EQ(First(v.M.Partitions)->Text(), "perro");
   EXPECT_FALSE(v.M.PartitionsModified);
 }
@@ -451,22 +566,18 @@ TEST_F(FileCommands, OpenThenSaveGivesTheSameBytes) {
                                 "00000150SAL JUG     ANA LUIS    hola\r\n"
                                 "00001000JUG         *G1         \r\n"
                                 "00001000SAL         ANA         mismo tiempo\r\n"
+                                "00001000JUG SAL     LUISANA     tres a la vez\r\n"
                                 "#{Fin Lista}#\r\n"
                                 "00001200\r\n";
   std::ofstream("ESTUDIO.TRN", std::ios::binary) << canonical;
   EditorApp t;
   t.Tab().Enter();
   OpenFileDialog(t.App, 1);
-  EXPECT_EQ(CountRecords(t.M.Transcript), 3u);
+  EXPECT_EQ(CountRecords(t.M.Transcript), 4u);
   fs::rename("ESTUDIO.TRN", "antes.trn");
   EXPECT_TRUE(SaveTranscription(t.App));
-  // Records of equal time come back in the opposite order (each insertion
-  // goes in front of its equal times).
-  std::string expected = canonical;
-  const std::string a = "00001000JUG         *G1         \r\n";
-  const std::string b = "00001000SAL         ANA         mismo tiempo\r\n";
-  expected.replace(expected.find(a + b), a.size() + b.size(), b + a);
-  EXPECT_EQ(Bytes("ESTUDIO.TRN"), expected);
+  // Records of equal time keep the file's order.
+  EXPECT_EQ(Bytes("ESTUDIO.TRN"), canonical);
 }
 
 TEST_F(FileCommands, MergesKeepExistingEntries) {

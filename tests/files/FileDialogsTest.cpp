@@ -197,7 +197,7 @@ TEST_F(OpenDialog, MaskWithADirectoryPartEntersItAndKeepsIt) {
   EXPECT_TRUE(t.ScriptDone());
   EXPECT_EQ(fs::current_path(), Root / "obs");
   EXPECT_EQ(t.App.TranscriptionMask, "obs/*.trn");
-  EXPECT_EQ(t.App.TranscriptionFileName, "ENSAYO.TRN");
+  EXPECT_EQ(t.App.TranscriptionFileName, AbsolutePath("ENSAYO.TRN"));
   EXPECT_FALSE(t.M.TranscriptionModified);
   // The dialog listed the directory's files, then the panels show the study.
   EXPECT_EQ(TextAt(t.Keyboard.Screens.back(), 23, 11, 10), "ENSAYO.TRN");
@@ -395,8 +395,8 @@ TEST_F(SaveAsDialog, EscInTheDirectoryListEndsTheDialog) {
   u.Enter();
   EXPECT_TRUE(RunSaveAsDialog(u.App, " Grabar Como ", 33, name, [&] { return ++writes > 0; }));
   EXPECT_EQ(writes, 1);
-  EXPECT_EQ(name, "otro.trn");
   EXPECT_EQ(fs::current_path(), Root / "datos");
+  EXPECT_EQ(name, AbsolutePath("otro.trn"));
   EXPECT_EQ(TextAt(u.Keyboard.Screens.back(), 43, 8, 9), "otro.trn ");
 }
 

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -69,6 +75,39 @@ TEST(HelpViewer, MissingFileShowsMessage354) {
   HelpFixture t({}, false);
   EXPECT_THROW(ShowHelp(t.App, 'M', 1, 1), ScriptExhausted);
   EXPECT_EQ(t.At(20, 18, 40), "Fichero de ayuda VALDO.HLP no encontrado") << t.Dump(16, 22);
+}
+
+// The process as a user without the right to read others' files: the
+// superuser's capabilities to read anything are dropped.
+void WithoutReadOverride() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[2]{};
+  if (syscall(SYS_capget, &header, data) != 0) return;
+  for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+    data[capability / 32].effective &= ~(1u << (capability % 32));
+  syscall(SYS_capset, &header, data);
+}
+
+// A help file in the first directory that cannot be read (here one without
+// read permission, and a directory of that name) gives way to the next one.
+TEST(HelpViewer, UnreadableFirstFileFallsBackToTheDataDirectory) {
+  HelpFixture t({">>M:1:1<<", "DE LOS DATOS"});
+  test::TempDir current{"valdo-help-cwd"};
+  test::WriteBytes(current.Root / HelpFileName, test::Lines({">>M:1:1<<", "LOCAL"}));
+  std::filesystem::permissions(current.Root / HelpFileName, std::filesystem::perms::none);
+  test::TempDir other{"valdo-help-dir"};
+  std::filesystem::create_directory(other.Root / HelpFileName);
+  t.App.DataDirectories = {current.Root.string(), other.Root.string(), t.Directory.Root.string()};
+  EXPECT_EXIT(
+      {
+        WithoutReadOverride();
+        try {
+          ShowHelp(t.App, 'M', 1, 1);
+        } catch (const ScriptExhausted&) {
+        }
+        std::exit(t.At(11, 4, 12) == "DE LOS DATOS" ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(HelpViewer, MissingTopicShowsMessage355AndLeavesTheScreen) {

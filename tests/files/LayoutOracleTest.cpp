@@ -111,10 +111,18 @@ Record CutLiterally(const std::string& line) {
           Pad(Cut(line, 16, 4)),   Pad(Cut(line, 24, 4)), Pad(Cut(line, 28, 4)), Cut(line, 32, 231)};
 }
 
+// A record read from a file goes after the records of its time already
+// there, so that equal times keep the file's order.
+void InsertAfterEqualTimesLiterally(std::vector<Record>& records, const Record& record) {
+  std::size_t i = 0;
+  while (i < records.size() && records[i].Time <= record.Time) ++i;
+  records.insert(records.begin() + static_cast<std::ptrdiff_t>(i), record);
+}
+
 void ReadRecordsLiterally(LineReader& in, std::vector<Record>& records) {
   std::string line = in.Read();
   while (line != ListEnd && !in.Eof()) {
-    InsertLiterally(records, CutLiterally(line));
+    InsertAfterEqualTimesLiterally(records, CutLiterally(line));
     line = in.Read();
   }
 }

@@ -124,21 +124,22 @@ TEST(TranscriptionFormat, LongLinesAreCutNeverSplit) {
   EXPECT_EQ(First(model.Codes)->Description, std::string(DescriptionLimit, 'd'));
 }
 
-TEST(TranscriptionFormat, RecordsComeBackInTimeOrderEqualTimesReversed) {
+TEST(TranscriptionFormat, RecordsComeBackInTimeOrderEqualTimesInFileOrder) {
   std::string file = Header + End + End +
                      Lines({"00000500A   ", RecordLine("00000300", "A", "S1", "first"), "00000100A   ",
                             RecordLine("00000300", "A", "S1", "second"), "#{Fin Lista}#", "00000000"});
   Model model;
   ASSERT_EQ(Read(file, model), 0);
-  EXPECT_EQ(Times(model), (std::vector<std::string>{"00000100", "00000300second", "00000300first", "00000500"}));
+  const std::vector<std::string> ordered = {"00000100", "00000300first", "00000300second", "00000500"};
+  EXPECT_EQ(Times(model), ordered);
   Model again;
   ASSERT_EQ(Read(Text(model), again), 0);
-  EXPECT_EQ(Times(again), (std::vector<std::string>{"00000100", "00000300first", "00000300second", "00000500"}));
+  EXPECT_EQ(Times(again), ordered);
 }
 
 TEST(TranscriptionFormat, ReadOrderMatchesInsertingLineByLine) {
   // The literal reading inserts each line in front of the first record whose
-  // Time is not smaller, walking from the head.
+  // Time is greater, walking from the head.
   std::mt19937 random(7);
   const std::vector<std::string> times = {"00000100", "00000100", "00000200", "0000010", "000001", "1a000000",
                                           "99595999", "", "00000150"};
@@ -151,7 +152,7 @@ TEST(TranscriptionFormat, ReadOrderMatchesInsertingLineByLine) {
       lines.push_back(line);
       std::string stored = time.size() == 8 ? time + observation : time;
       auto at = std::find_if(expected.begin(), expected.end(), [&](const std::string& e) {
-        return std::string_view(e).substr(0, std::min<std::size_t>(e.size(), 8)) >= std::string_view(time);
+        return std::string_view(e).substr(0, std::min<std::size_t>(e.size(), 8)) > std::string_view(time);
       });
       expected.insert(at, stored);
     }
@@ -324,7 +325,9 @@ TEST_F(TranscriptionFileTest, MergeCatalogAddsOnlyNewKeys) {
   EXPECT_EQ(MergeCatalog(Path("none.TRN"), model, CatalogKind::Codes), 2);
 }
 
-TEST_F(TranscriptionFileTest, MergeRecordsGoInFrontOfEqualTimesAndKeepTheClock) {
+// Merged records are read as a file is: each after the records of its time
+// already there, so the file's order among equal times is kept.
+TEST_F(TranscriptionFileTest, MergeRecordsGoAfterEqualTimesAndKeepTheClock) {
   Put("other.TRN", Header + Lines({"B   b", "#{Fin Lista}#", "T   t", "#{Fin Lista}#",
                                    RecordLine("00000200", "B", "T", "theirs1"), RecordLine("00000200", "B", "T", "theirs2"),
                                    "00000100B       T", "#{Fin Lista}#", "09090909"}));
@@ -337,7 +340,7 @@ TEST_F(TranscriptionFileTest, MergeRecordsGoInFrontOfEqualTimesAndKeepTheClock) 
   EXPECT_EQ(Entries(model.Codes), (std::vector<std::string>{"A   |a", "B   |b"}));
   EXPECT_EQ(Entries(model.Subjects), (std::vector<std::string>{"T   |t"}));
   EXPECT_EQ(Times(model),
-            (std::vector<std::string>{"00000100", "00000200theirs2", "00000200theirs1", "00000200mine"}));
+            (std::vector<std::string>{"00000100", "00000200mine", "00000200theirs1", "00000200theirs2"}));
   EXPECT_EQ(model.ObservationClock, (ClockTime{0, 0, 1, 0}));
   EXPECT_TRUE(model.TranscriptionModified);
 }

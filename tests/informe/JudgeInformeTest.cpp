@@ -12,7 +12,7 @@
 #include "analysis/windows/PhiWindow.h"
 #include "editing/EditingFixture.h"
 #include "files/FileCommands.h"
-#include "files/TranscriptionFile.h"
+#include "formats/TranscriptionFile.h"
 #include "informe/Informe.h"
 #include "platform/Printer.h"
 #include "support/FileBytes.h"

@@ -26,6 +26,13 @@ struct Transcript {
     Records.insert(at, Record{std::move(time), std::move(id)});
   }
 
+  // After the last record whose Time is not greater (a file's reading order).
+  void InsertAfterEqualTimes(std::string time, std::string id) {
+    auto at = Records.begin();
+    while (at != Records.end() && at->Time <= time) ++at;
+    Records.insert(at, Record{std::move(time), std::move(id)});
+  }
+
   std::list<Record>::iterator At(std::size_t index) { return std::next(Records.begin(), index); }
 
   // Position of the nearest visible record after (before) index, or -1.

@@ -82,14 +82,19 @@ TEST_P(TranscriptOracle, RandomOperationsGiveTheLiteralOrder) {
       held[v.Observation] = r;
     } else if (op < 37) {
       // A batch through the loader, as a reader or a merge adds records.
-      TranscriptLoader loader(m, m.Transcript);
+      const EqualTimes placement = rnd.Chance(50) ? EqualTimes::NewestFirst : EqualTimes::InReadingOrder;
+      TranscriptLoader loader(m, m.Transcript, placement);
       std::size_t count = rnd.Chance(50) ? rnd.Below(4) : rnd.Below(40);
       for (std::size_t k = 0; k < count; ++k) {
         RecordValue v;
         v.Time = RandomTime(rnd);
         v.Observation = std::to_string(nextId++);
         loader.Add(v);
-        oracle.Insert(v.Time.Str(), v.Observation);
+        if (placement == EqualTimes::NewestFirst) {
+          oracle.Insert(v.Time.Str(), v.Observation);
+        } else {
+          oracle.InsertAfterEqualTimes(v.Time.Str(), v.Observation);
+        }
       }
       loader.Finish();
       for (TranscriptRecord* r = First(m.Transcript); r; r = Next(r)) held[r->Observation] = r;

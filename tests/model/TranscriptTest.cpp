@@ -193,44 +193,63 @@ TEST(Transcript, MemoryFloorRefusesAndChangesNothing) {
 }
 
 TEST(TranscriptLoader, GivesTheOrderOfInsertingOneByOne) {
-  Model m;
-  InsertRecord(m, m.Transcript, Value("00000300", "old"), MemoryCheck::None);
-  m.TranscriptionModified = false;
-  {
-    TranscriptLoader loader(m, m.Transcript);
-    loader.Add(Value("00000500", "a"));
-    loader.Add(Value("00000300", "b"));
-    loader.Add(Value("00000100", "c"));
-    loader.Add(Value("00000300", "d"));
-    EXPECT_EQ(CountRecords(m.Transcript), 1u);
+  struct Case {
+    EqualTimes Placement;
+    std::vector<std::string> Expected;
+  };
+  const Case cases[] = {
+      {EqualTimes::NewestFirst, {"00000100/c", "00000300/d", "00000300/b", "00000300/old", "00000500/a"}},
+      {EqualTimes::InReadingOrder, {"00000100/c", "00000300/old", "00000300/b", "00000300/d", "00000500/a"}},
+  };
+  for (const Case& c : cases) {
+    Model m;
+    InsertRecord(m, m.Transcript, Value("00000300", "old"), MemoryCheck::None);
+    m.TranscriptionModified = false;
+    {
+      TranscriptLoader loader(m, m.Transcript, c.Placement);
+      loader.Add(Value("00000500", "a"));
+      loader.Add(Value("00000300", "b"));
+      loader.Add(Value("00000100", "c"));
+      loader.Add(Value("00000300", "d"));
+      EXPECT_EQ(CountRecords(m.Transcript), 1u);
+    }
+    EXPECT_EQ(Order(m.Transcript), c.Expected);
+    EXPECT_TRUE(m.TranscriptionModified);
   }
-  EXPECT_EQ(Order(m.Transcript), (std::vector<std::string>{"00000100/c", "00000300/d", "00000300/b",
-                                                           "00000300/old", "00000500/a"}));
-  EXPECT_TRUE(m.TranscriptionModified);
 }
 
-TEST(TranscriptLoader, LargeLoadsMatchInsertRecordOneByOne) {
+// Against inserting one by one: InsertRecord for NewestFirst, and for
+// InReadingOrder the same walk past the records of equal time, both on small
+// loads into a large list (records linked one at a time) and large ones
+// (sorted and relinked).
+TEST(TranscriptLoader, LargeLoadsMatchInsertingOneByOne) {
   std::mt19937 rng(5);
   const char* odd[] = {"", "0", "00", "0000010", "00000100", "\xff\xff", "9", "00000099", "0000\x01"};
-  std::vector<RecordValue> values(6000);
+  std::vector<RecordValue> values(3000);
   for (std::size_t i = 0; i < values.size(); ++i) {
     values[i].Time = rng() % 4 == 0 ? TimeStamp(odd[rng() % 9]) : ComposeTimeStamp(0, 0, rng() % 30, rng() % 2);
     values[i].Observation = std::to_string(i);
   }
-  Model oneByOne;
-  Model loaded;
-  for (std::size_t i = 0; i < 150; ++i) {
-    InsertRecord(oneByOne, oneByOne.Transcript, values[i], MemoryCheck::None);
-    InsertRecord(loaded, loaded.Transcript, values[i], MemoryCheck::None);
+  for (EqualTimes placement : {EqualTimes::NewestFirst, EqualTimes::InReadingOrder}) {
+    for (std::size_t already : {std::size_t{150}, std::size_t{2950}}) {
+      std::vector<std::string> times, oneByOne;  // walked literally
+      Model loaded;
+      for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string time = values[i].Time.Str();
+        const bool pastEqual = placement == EqualTimes::InReadingOrder && i >= already;
+        std::size_t at = 0;
+        while (at < times.size() && (times[at] < time || (pastEqual && times[at] == time))) ++at;
+        times.insert(times.begin() + static_cast<std::ptrdiff_t>(at), time);
+        oneByOne.insert(oneByOne.begin() + static_cast<std::ptrdiff_t>(at), time + "/" + values[i].Observation);
+        if (i < already) InsertRecord(loaded, loaded.Transcript, values[i], MemoryCheck::None);
+      }
+      {
+        TranscriptLoader loader(loaded, loaded.Transcript, placement);
+        for (std::size_t i = already; i < values.size(); ++i) loader.Add(values[i]);
+      }
+      EXPECT_EQ(Order(loaded.Transcript), oneByOne) << already;
+    }
   }
-  for (std::size_t i = 150; i < values.size(); ++i) {
-    InsertRecord(oneByOne, oneByOne.Transcript, values[i], MemoryCheck::None);
-  }
-  {
-    TranscriptLoader loader(loaded, loaded.Transcript);
-    for (std::size_t i = 150; i < values.size(); ++i) loader.Add(values[i]);
-  }
-  EXPECT_EQ(Order(loaded.Transcript), Order(oneByOne.Transcript));
 }
 
 }  // namespace

@@ -69,6 +69,55 @@ TEST_F(FileIoTest, SafeSaveThroughALinkReplacesTheLinkedFile) {
   EXPECT_EQ(Contents(Path("real.trn")), "new");
 }
 
+TEST_F(FileIoTest, SafeSaveThroughADanglingLinkCreatesTheFileItNames) {
+  mkdir(Path("sub").c_str(), 0755);
+  ASSERT_EQ(symlink("sub/new.trn", Path("link.trn").c_str()), 0);
+  ASSERT_EQ(symlink(Path("link.trn").c_str(), Path("chain.trn").c_str()), 0);
+  SafeSave save;
+  ASSERT_EQ(save.Create(Path("chain.trn")), 0);
+  save.Write("new");
+  ASSERT_EQ(save.Commit(), 0);
+  EXPECT_EQ(Contents(Path("sub/new.trn")), "new");
+  for (const char* link : {"link.trn", "chain.trn"}) {
+    struct stat info;
+    ASSERT_EQ(lstat(Path(link).c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode)) << link;
+  }
+}
+
+// Only a regular file is ever replaced: whatever else stands under the name,
+// reached directly or through a link, is refused and left as it was.
+TEST_F(FileIoTest, SafeSaveRefusesWhatIsNotARegularFile) {
+  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0644), 0);
+  ASSERT_EQ(symlink("/dev/null", Path("device").c_str()), 0);
+  ASSERT_EQ(symlink("fifo", Path("to-fifo").c_str()), 0);
+  mkdir(Path("sub").c_str(), 0755);
+  for (const char* name : {"fifo", "device", "to-fifo", "sub"}) {
+    SafeSave save;
+    EXPECT_EQ(save.Create(Path(name)), 5) << name;
+    save.Write("x");
+    EXPECT_EQ(save.Commit(), 5) << name;
+  }
+  struct stat info;
+  ASSERT_EQ(lstat(Path("fifo").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  ASSERT_EQ(lstat(Path("device").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  ASSERT_EQ(stat("/dev/null", &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
+  EXPECT_EQ(Entries().size(), 4u) << "no temporary file left";
+}
+
+// A name the file system cannot hold, and no name at all, fail at Create
+// with their own numbers, before anything is written.
+TEST_F(FileIoTest, SafeSaveRefusesNamesThatCannotBeFiles) {
+  SafeSave tooLong;
+  EXPECT_EQ(tooLong.Create(Path(std::string(300, 'a') + ".trn")), ENAMETOOLONG);
+  SafeSave empty;
+  EXPECT_EQ(empty.Create(""), 2);
+  EXPECT_TRUE(Entries().empty());
+}
+
 TEST_F(FileIoTest, SafeSaveFailuresGiveTheErrorNumberAndLeaveNoTrace) {
   SafeSave missingDirectory;
   EXPECT_EQ(missingDirectory.Create(Path("none/a.trn")), 2);

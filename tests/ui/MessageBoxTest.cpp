@@ -24,6 +24,14 @@ TEST(Messages, UnknownNumbersGetTheCatchAllText) {
     EXPECT_EQ(MessageText(number), catchAll) << number;
 }
 
+// A file operation's error that has no text (a name too long for the file
+// system, for one) still tells its number.
+TEST(Messages, FileErrorsWithoutATextShowTheirNumber) {
+  for (int number : {36, 40, 157})
+    EXPECT_EQ(MessageText(number), "Error de fichero n\xA3mero " + std::to_string(number)) << number;
+  EXPECT_EQ(MessageText(158), "Sector no encontrado");
+}
+
 TEST(MessageBox, ShortTextCentresTheBoxOnColumn40) {
   // "Calculando a" is 12 characters: d = 33, frame from column 32 to 47.
   TestApp t;
