@@ -9,6 +9,7 @@
 // that the options stand for; it throws InformeError for a report that
 // cannot be made. Nothing else needs to change: parsing, --help, loading,
 // checking the keys and writing the output all follow the table.
+#include "informe/ChartInforme.h"
 #include "informe/Informe.h"
 #include "reports/ListReports.h"
 
@@ -25,6 +26,14 @@ const std::vector<InformeRow>& InformeTable() {
        [](InformeInput& in) { return TranscriptionSheetReport(in.Study.Transcript); }},
       {"particiones", {F::Transcription, F::Partitions}, 0, "listado de particiones",
        [](InformeInput& in) { return PartitionListReport(in.Study.Partitions, in.PartitionFileName); }},
+      {"grafico-barras-sujeto", {F::Transcription}, OptionSubject | OptionPng, "gráfico de barras de un sujeto (PNG)",
+       [](InformeInput& in) { return WriteChartPicture(in, ChartFamily::Subject, ChartForm::Bar); }},
+      {"grafico-circular-sujeto", {F::Transcription}, OptionSubject | OptionPng, "gráfico circular de un sujeto (PNG)",
+       [](InformeInput& in) { return WriteChartPicture(in, ChartFamily::Subject, ChartForm::Pie); }},
+      {"grafico-barras-codigo", {F::Transcription}, OptionCode | OptionPng, "gráfico de barras de un código (PNG)",
+       [](InformeInput& in) { return WriteChartPicture(in, ChartFamily::Code, ChartForm::Bar); }},
+      {"grafico-circular-codigo", {F::Transcription}, OptionCode | OptionPng, "gráfico circular de un código (PNG)",
+       [](InformeInput& in) { return WriteChartPicture(in, ChartFamily::Code, ChartForm::Pie); }},
   };
   return rows;
 }
