@@ -34,6 +34,7 @@ enum InformeOption : unsigned {
   OptionTwoCodes = 4,  // --codigo KEY twice: first then second
   OptionPairs = 8,     // --par CODE:SUBJECT, once or twice
   OptionInterval = 16, // --intervalo SECONDS
+  OptionPng = 32,       // --png FILE, required: the row writes a picture, not a report
 };
 
 // A code/subject pair chosen as the pickers choose it: an empty side (Esc in
@@ -50,6 +51,7 @@ struct InformeChoices {
   std::vector<std::string> Codes;  // 0 to 2
   std::vector<InformePair> Pairs;  // 0 to 2
   std::optional<double> Interval;
+  std::optional<std::string> Png;  // the picture's file name as given
 };
 
 struct InformeInput {

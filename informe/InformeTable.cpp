@@ -9,6 +9,7 @@
 // that the options stand for; it throws InformeError for a report that
 // cannot be made. Nothing else needs to change: parsing, --help, loading,
 // checking the keys and writing the output all follow the table.
+#include "informe/ChartInforme.h"
 #include "informe/Informe.h"
 #include "informe/JudgeInforme.h"
 #include "informe/PartitionInformes.h"
@@ -78,6 +79,14 @@ const std::vector<InformeRow>& InformeTable() {
        "estadística de particiones de un sujeto (por omisión el primero)", PartitionStatisticsInforme},
       {"longitud-media", {F::Transcription, F::Partitions}, OptionSubject,
        "longitud media de enunciados de un sujeto (por omisión el primero)", MeanLengthInforme},
+      {"grafico-barras-sujeto", {F::Transcription}, OptionSubject | OptionPng, "gráfico de barras de un sujeto (PNG)",
+       [](InformeInput& in) { return WriteChartPicture(in, ChartFamily::Subject, ChartForm::Bar); }},
+      {"grafico-circular-sujeto", {F::Transcription}, OptionSubject | OptionPng, "gráfico circular de un sujeto (PNG)",
+       [](InformeInput& in) { return WriteChartPicture(in, ChartFamily::Subject, ChartForm::Pie); }},
+      {"grafico-barras-codigo", {F::Transcription}, OptionCode | OptionPng, "gráfico de barras de un código (PNG)",
+       [](InformeInput& in) { return WriteChartPicture(in, ChartFamily::Code, ChartForm::Bar); }},
+      {"grafico-circular-codigo", {F::Transcription}, OptionCode | OptionPng, "gráfico circular de un código (PNG)",
+       [](InformeInput& in) { return WriteChartPicture(in, ChartFamily::Code, ChartForm::Pie); }},
   };
   return rows;
 }

@@ -74,6 +74,7 @@ std::string OptionsLine(unsigned options) {
   }
   if (options & OptionPairs) add("[--par CÓDIGO:SUJETO [--par CÓDIGO:SUJETO]]");
   if (options & OptionInterval) add("[--intervalo SEGUNDOS]");
+  if (options & OptionPng) add("--png FICHERO");
   return line;
 }
 
@@ -95,6 +96,7 @@ void WriteHelp(const std::vector<InformeRow>& table, std::ostream& out) {
          "  --par CÓDIGO:SUJETO      par código/sujeto (una o dos veces; un lado vacío vale\n"
          "                           por cualquiera, como Esc en la lista)\n"
          "  --intervalo SEGUNDOS     intervalo de tiempo\n"
+         "  --png FICHERO            el gráfico como imagen PNG (sin él, los gráficos no se hacen)\n"
          "  --cp437                  bytes de código de página 437 sin convertir\n"
          "  --help                   esta ayuda\n"
          "Las claves se buscan como en las listas (completadas a 4 caracteres).\n"
@@ -141,6 +143,7 @@ struct Request {
   std::vector<std::string> Codes;
   std::vector<std::pair<std::string, std::string>> Pairs;
   std::optional<double> Interval;
+  std::optional<std::string> Png;
 };
 
 Request Parse(const std::vector<InformeRow>& table, const std::vector<std::string>& arguments) {
@@ -191,10 +194,15 @@ Request Parse(const std::vector<InformeRow>& table, const std::vector<std::strin
       if (text == "optimo") continue;
       request.Interval = ParseSeconds(text);
       if (!request.Interval) throw Usage{"número no válido: " + text};
+    } else if (argument == "--png") {
+      if (!(row.Options & OptionPng)) refuse();
+      if (request.Png) throw Usage{"--png se da una sola vez"};
+      request.Png = value();
     } else {
       throw Usage{"opción desconocida: " + argument + " (valdo-informe --help)"};
     }
   }
+  if ((row.Options & OptionPng) && !request.Png) throw Usage{"el informe " + name + " necesita --png FICHERO"};
   if (request.Files.size() != row.Files.size()) {
     throw Usage{std::string(request.Files.size() < row.Files.size() ? "faltan ficheros" : "sobran ficheros") +
                 ": valdo-informe " + name + " " + FilesLine(row)};
@@ -247,6 +255,7 @@ void CheckKeys(const Request& request, const Model& model, InformeChoices& choic
                              typedSubject.empty() ? std::string() : subject(typedSubject)});
   }
   choices.Interval = request.Interval;
+  choices.Png = request.Png;
 }
 
 }  // namespace
@@ -270,6 +279,7 @@ int RunInformeTable(const std::vector<InformeRow>& table, const std::vector<std:
     Load(request, model, input);
     CheckKeys(request, model, input.Choices);
     const ReportDocument doc = request.Row->Build(input);
+    if (request.Row->Options & OptionPng) return 0;
     OutputPrinter printer(out, request.Cp437);
     const bool written = WriteReport(doc, input.TranscriptionFileName, printer);
     if (!printer.EndReport() || !written) {

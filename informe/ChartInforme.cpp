@@ -1,0 +1,39 @@
+#include "informe/ChartInforme.h"
+
+#include "charts/PngFile.h"
+#include "charts/StrokeFont.h"
+#include "platform/CodePage.h"
+#include "model/Messages.h"
+
+namespace valdo {
+
+namespace {
+
+constexpr int EmptyListsMessage = 304;
+
+}  // namespace
+
+ReportDocument WriteChartPicture(InformeInput& input, ChartFamily family, ChartForm form) {
+  Model& model = input.Study;
+  if (First(model.Codes) == nullptr || First(model.Subjects) == nullptr)
+    throw InformeError{1, MessageText(EmptyListsMessage)};
+  const std::optional<std::string>& chosen =
+      family == ChartFamily::Subject ? input.Choices.Subject
+                                     : (input.Choices.Codes.empty() ? std::optional<std::string>()
+                                                                    : std::optional<std::string>(input.Choices.Codes[0]));
+  CatalogList& browsed = BrowsedList(model, family);
+  const CatalogEntry* current = chosen ? FindEntry(browsed, *chosen) : First(browsed);
+  if (current == nullptr) current = First(browsed);
+
+  const std::string fontFile = FindChartFont({"", VALDO_DATA_DIR, VALDO_SOURCE_DATA_DIR});
+  const FontLoad font = LoadHersheyFont(fontFile.empty() ? ChartFontFileName : fontFile);
+  if (font.Result != 0) throw InformeError{1, Cp437FromUtf8(ChartFontFileName) + ": " + MessageText(font.Result)};
+
+  const ChartData data = CountChart(model, PairCounts(model.Transcript), family, *current);
+  const Canvas canvas = DrawWholeChart(font.Font, form, data, false);
+  const std::string failure = WritePng(canvas, *input.Choices.Png);
+  if (!failure.empty()) throw InformeError{1, Cp437FromUtf8(failure)};
+  return {};
+}
+
+}  // namespace valdo

@@ -1,0 +1,113 @@
+#include "charts/windows/ChartWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ChartFont.h"
+#include "analysis/Study.h"
+#include "charts/windows/CellRendering.h"
+#include "platform/Keys.h"
+#include "support/PngPixels.h"
+#include "support/TempDir.h"
+#include "support/TestApp.h"
+#include "ui/Screen.h"
+
+namespace valdo {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Study(Model& m) {
+  test::AddCodes(m, {{"A   ", "a"}, {"B   ", "b"}});
+  test::AddSubjects(m, {{"S1  ", "s1"}, {"S2  ", "s2"}});
+  test::AddRecord(m, {"A   ", "S1  ", "B   ", "S1  "});
+  test::AddRecord(m, {"A   ", "S1  ", "A   ", "S2  "});
+}
+
+struct ChartWindowsTest : ::testing::Test {
+  void SetUp() override {
+    Previous = fs::current_path();
+    fs::current_path(Temp.Root);
+    Study(t.App.Model);
+    DrawMainScreen(t.App);
+  }
+  void TearDown() override { fs::current_path(Previous); }
+  test::TempDir Temp{"valdo-chart-window"};
+  fs::path Previous;
+  test::TestApp t;
+};
+
+TEST(CellRendering, HalfBlocksKeepThinLinesAndBrightColoursOnTop) {
+  Canvas canvas;
+  ClearCanvas(canvas, 7);
+  SetDrawingColour(canvas, 15);
+  DrawLine(canvas, 0, 3, 639, 3);    // one pixel in the upper half of row 1
+  DrawLine(canvas, 0, 33, 639, 33);  // one pixel in the lower half of row 2
+  SetFillColour(canvas, 1);
+  FillBar(canvas, 0, 240, 639, 479);
+  const CellPicture cells = RenderInCells(canvas);
+  EXPECT_EQ(cells[0].Char, 0xDF);
+  EXPECT_EQ(cells[0].Attr, Attribute(15, 7));
+  // White cannot be a text background: the lower half block takes it.
+  EXPECT_EQ(cells[ScreenColumns].Char, 0xDC);
+  EXPECT_EQ(cells[ScreenColumns].Attr, Attribute(15, 7));
+  EXPECT_EQ(cells[ScreenColumns * 20].Attr, Attribute(1, 1));
+  EXPECT_EQ(cells[ScreenColumns * 5].Attr, Attribute(7, 7));
+}
+
+TEST_F(ChartWindowsTest, SavesAPictureOfTheChartAndEscGivesBackTheScreen) {
+  const ScreenSnapshot before = SaveScreen(t.App);
+  t.Key('G').Key(' ').Extended(keys::Right).Key('M').Key(keys::Esc);
+  ShowChart(t.App, ChartFamily::Subject, ChartForm::Bar);
+  EXPECT_TRUE(t.Keyboard.ScriptDone());
+  EXPECT_EQ(SaveScreen(t.App).Cells, before.Cells) << "Esc gives back the text screen";
+  ASSERT_TRUE(fs::exists("GRAFIC01.PNG"));
+  Model m;
+  Study(m);
+  const ChartData first = CountChart(m, PairCounts(m.Transcript), ChartFamily::Subject, *First(m.Subjects));
+  const Canvas expected = DrawWholeChart(test::ChartFont(), ChartForm::Bar, first, false);
+  EXPECT_EQ(test::DifferingPixels(test::ReadPngPicture("GRAFIC01.PNG"), expected), 0);
+  EXPECT_EQ(FreePictureName(Temp.Root.string()), "GRAFIC02.PNG");
+}
+
+// The screen as it stands when the keys run out.
+std::string ScreenAfter(test::TestApp& t, ChartFamily family, ChartForm form) {
+  EXPECT_THROW(ShowChart(t.App, family, form), ScriptExhausted);
+  std::string screen;
+  for (int row = 1; row <= ScreenRows; ++row) screen += t.At(1, row, ScreenColumns) + "\n";
+  return screen;
+}
+
+TEST_F(ChartWindowsTest, ShowsTheChartInCellsWithItsLabelsAndStepsWithTheArrows) {
+  std::string screen = ScreenAfter(t, ChartFamily::Subject, ChartForm::Bar);
+  EXPECT_NE(screen.find("Analisis Estadistico de Frecuencias para Transcripción"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("S1"), std::string::npos);
+  EXPECT_NE(screen.find("<Mas>"), std::string::npos);
+  EXPECT_NE(screen.find("A"), std::string::npos);
+  EXPECT_NE(screen.find("▀"), std::string::npos);
+  // Right to the second subject, then Right on the last changes nothing.
+  t.Extended(keys::Right);
+  const std::string second = ScreenAfter(t, ChartFamily::Subject, ChartForm::Bar);
+  EXPECT_NE(second.find("S2"), std::string::npos);
+  t.Extended(keys::Right).Key('M');
+  EXPECT_EQ(ScreenAfter(t, ChartFamily::Subject, ChartForm::Bar), second);
+  t.Extended(keys::Right).Key('K');
+  EXPECT_EQ(ScreenAfter(t, ChartFamily::Subject, ChartForm::Bar), screen);
+  // Pie labels: the key and its percentage.
+  const std::string pie = ScreenAfter(t, ChartFamily::Code, ChartForm::Pie);
+  EXPECT_NE(pie.find("S1 66.67%"), std::string::npos) << pie;
+  EXPECT_NE(pie.find("<Más>"), std::string::npos);
+}
+
+TEST_F(ChartWindowsTest, EmptyListsShowTheirMessage) {
+  t.App.Model = Model{};
+  EXPECT_THROW(ShowChart(t.App, ChartFamily::Code, ChartForm::Bar), ScriptExhausted) << "the message waits for a key";
+  EXPECT_NE(t.At(1, 1, ScreenCells).find("La lista de códigos o sujetos está vacía"), std::string::npos);
+  t.Key(keys::Esc);
+  ShowChart(t.App, ChartFamily::Code, ChartForm::Bar);
+  EXPECT_TRUE(t.Keyboard.ScriptDone()) << "one key, then back to the menu";
+}
+
+}  // namespace
+}  // namespace valdo
