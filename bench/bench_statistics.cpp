@@ -22,16 +22,6 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// One view of the frequency window: what every key recomputes.
-void FrequencyView(const PairCounts& counts, Model& m, const CatalogEntry& subject) {
-  const double total = counts.Count("", subject.Key());
-  ClearStatistics(m.Codes);
-  CodeFrequencies(counts, m.Codes, m.Subjects, subject.Key(), total);
-  const CatalogEntry* mode = MostFrequentEntry(m.Codes);
-  const CatalogEntry* least = LeastFrequentEntry(m.Codes);
-  if (mode->Stat1 < least->Stat1) std::abort();
-}
-
 bool SameSlots(const CatalogList& a, const CatalogList& b) {
   const CatalogEntry* x = First(a);
   const CatalogEntry* y = First(b);
@@ -70,7 +60,9 @@ int main(int argc, char** argv) {
   int views = 0;
   for (const CatalogEntry* s = First(m.Subjects); s; s = Next(s), ++views) {
     start = Clock::now();
-    FrequencyView(counts, m, *s);
+    // What every key of the frequency window recomputes.
+    const FrequencyView view = ComputeFrequencyView(counts, m.Codes, m.Subjects, s->Key());
+    if (!view.Mode) return 1;
     const double ms = MillisecondsSince(start);
     worst = std::max(worst, ms);
     sum += ms;

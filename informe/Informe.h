@@ -59,7 +59,7 @@ struct InformeInput {
   // The names as the program holds them after opening the files (absolute,
   // code page 437), in command-line order.
   std::vector<std::string> Files;
-  std::string TranscriptionFileName;  // the header's "file in use"
+  std::string TranscriptionFileName;  // the header's "file in use" (a row may change it)
   std::string PartitionFileName;
   InformeChoices Choices;
 };
@@ -78,6 +78,9 @@ struct InformeRow {
   std::string_view Help;  // one line, UTF-8
   // Builds the report; throws InformeError when it cannot.
   std::function<ReportDocument(InformeInput&)> Build;
+  // For an export rather than a report: the file's whole text (code page
+  // 437), written without page frame instead of Build's document.
+  std::function<std::string(InformeInput&)> Text = nullptr;
 };
 
 const std::vector<InformeRow>& InformeTable();

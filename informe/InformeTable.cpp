@@ -9,14 +9,23 @@
 // that the options stand for; it throws InformeError for a report that
 // cannot be made. Nothing else needs to change: parsing, --help, loading,
 // checking the keys and writing the output all follow the table.
-#include "informe/ChartInforme.h"
 #include "informe/Informe.h"
+
+#include <filesystem>
+
+#include "analysis/Counting.h"
+#include "analysis/FrequencyExport.h"
+#include "analysis/StudentT.h"
+#include "analysis/StudentTable.h"
+#include "formats/TranscriptionFile.h"
+#include "informe/ChartInforme.h"
 #include "informe/JudgeInforme.h"
 #include "informe/PartitionInformes.h"
-#include "reports/ListReports.h"
-#include "reports/TimeTableReport.h"
-#include "platform/CodePage.h"
 #include "model/Messages.h"
+#include "platform/CodePage.h"
+#include "reports/ListReports.h"
+#include "reports/StatisticsReports.h"
+#include "reports/TimeTableReport.h"
 
 namespace valdo {
 
@@ -32,6 +41,59 @@ std::vector<EventPair> TimePairs(const InformeInput& in, std::size_t count) {
   std::vector<EventPair> pairs;
   for (const InformePair& p : in.Choices.Pairs) pairs.push_back({KeyCell(p.Code), KeyCell(p.Subject)});
   return pairs;
+// The statistics need both catalogues, as their windows do (message 304).
+Model& WithCatalogues(Model& study) {
+  if (!First(study.Codes) || !First(study.Subjects)) throw InformeError{1, MessageText(304)};
+  return study;
+}
+
+ReportDocument Frequencies(InformeInput& in) {
+  Model& m = WithCatalogues(in.Study);
+  const CatalogEntry* subject = in.Choices.Subject ? FindEntry(m.Subjects, *in.Choices.Subject) : First(m.Subjects);
+  const FrequencyView view = ComputeFrequencyView(PairCounts(m.Transcript), m.Codes, m.Subjects, subject->Key());
+  return FrequencyReport(m.Codes, subject->Key(), view.Mode->Key(), view.Range, view.Total);
+}
+
+ReportDocument Statistics(InformeInput& in) {
+  Model& m = WithCatalogues(in.Study);
+  CodeStatistics(PairCounts(m.Transcript), m.Codes, m.Subjects);
+  return StatisticsReport(m.Codes);
+}
+
+// The shipped table where the program looks for it: the current directory,
+// then the data directories.
+std::string StudentTablePath() {
+  for (const std::string& directory : {std::string("."), std::string(VALDO_DATA_DIR), std::string(VALDO_SOURCE_DATA_DIR)}) {
+    const std::filesystem::path path = std::filesystem::path(directory) / StudentTableFileName;
+    if (std::filesystem::is_regular_file(path)) return path.string();
+  }
+  return "";
+}
+
+// Both samples as the t windows take them: the first file's code, then the
+// second file (read here) and its code.
+ReportDocument Student(InformeInput& in, StudentKind kind) {
+  const bool dependent = kind == StudentKind::Dependent;
+  if (in.Choices.Codes.size() != 2) throw InformeError{2, "faltan las dos opciones --codigo"};
+  Model& first = WithCatalogues(in.Study);
+  const StudentSample one = TakeSample(first, PairCounts(first.Transcript), *FindEntry(first.Codes, in.Choices.Codes[0]),
+                                       in.Files[0], dependent);
+  Model second;
+  if (const int error = ReadTranscription(in.Files[1], second); error != 0) {
+    throw InformeError{1, in.Files[1] + ": " + MessageText(error)};
+  }
+  WithCatalogues(second);
+  const CatalogEntry* code = FindEntry(second.Codes, in.Choices.Codes[1]);
+  if (!code) throw InformeError{2, "código desconocido en " + in.Files[1] + ": " + in.Choices.Codes[1]};
+  const StudentSample two = TakeSample(second, PairCounts(second.Transcript), *code, in.Files[1], dependent);
+  // The second file stays in use, as after the window.
+  in.TranscriptionFileName = in.Files[1];
+  const StudentResult result = dependent ? DependentT(one, two) : IndependentT(one, two);
+  if (result.Message != 0) throw InformeError{1, MessageText(result.Message)};
+  const TablePercentileResult percentile =
+      TablePercentileOfFile(StudentTablePath(), result.T, result.DegreesOfFreedom);
+  return StudentReport(kind, one.FileName, two.FileName, one.Code.View(), two.Code.View(), result.T,
+                       result.DegreesOfFreedom, percentile.Percentile);
 }
 
 }  // namespace
@@ -87,6 +149,20 @@ const std::vector<InformeRow>& InformeTable() {
        [](InformeInput& in) { return WriteChartPicture(in, ChartFamily::Code, ChartForm::Bar); }},
       {"grafico-circular-codigo", {F::Transcription}, OptionCode | OptionPng, "gráfico circular de un código (PNG)",
        [](InformeInput& in) { return WriteChartPicture(in, ChartFamily::Code, ChartForm::Pie); }},
+      {"frecuencias", {F::Transcription}, OptionSubject,
+       "análisis de frecuencias de un sujeto (--sujeto; por omisión el primero)", Frequencies},
+      {"estadistica", {F::Transcription}, 0, "análisis estadístico por códigos", Statistics},
+      {"hoja-calculo", {F::Transcription}, 0, "frecuencias para hoja de cálculo (.FRC)", nullptr,
+       [](InformeInput& in) {
+         Model& m = WithCatalogues(in.Study);
+         return FrequencyFileText(PairCounts(m.Transcript), m);
+       }},
+      {"student-independientes", {F::Transcription, F::SecondTranscription}, OptionTwoCodes,
+       "t de Student para muestras independientes (--codigo de la primera, --codigo de la segunda)",
+       [](InformeInput& in) { return Student(in, StudentKind::Independent); }},
+      {"student-dependientes", {F::Transcription, F::SecondTranscription}, OptionTwoCodes,
+       "t de Student para muestras dependientes (--codigo de la primera, --codigo de la segunda)",
+       [](InformeInput& in) { return Student(in, StudentKind::Dependent); }},
   };
   return rows;
 }

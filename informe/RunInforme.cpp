@@ -278,10 +278,16 @@ int RunInformeTable(const std::vector<InformeRow>& table, const std::vector<std:
     InformeInput input{model, {}, "NoName.TRN", "NoName.PRT", {}};
     Load(request, model, input);
     CheckKeys(request, model, input.Choices);
-    const ReportDocument doc = request.Row->Build(input);
-    if (request.Row->Options & OptionPng) return 0;
     OutputPrinter printer(out, request.Cp437);
-    const bool written = WriteReport(doc, input.TranscriptionFileName, printer);
+    bool written = false;
+    if (request.Row->Text) {
+      written = printer.Write(request.Row->Text(input));
+    } else {
+      // Built first: a report may name another file in use in its headers.
+      const ReportDocument doc = request.Row->Build(input);
+      if (request.Row->Options & OptionPng) return 0;
+      written = WriteReport(doc, input.TranscriptionFileName, printer);
+    }
     if (!printer.EndReport() || !written) {
       err << Program << ": error de escritura en la salida\n";
       return 1;

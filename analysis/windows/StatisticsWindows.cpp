@@ -21,6 +21,7 @@
 #include "platform/FileIo.h"
 #include "platform/Keys.h"
 #include "reports/StatisticsReports.h"
+#include "reports/printing/PrintReport.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"
 
@@ -153,8 +154,13 @@ void ShowFrequencyAnalysis(Application& app) {
       RowText(app, 55, row, Fit(code->Stat1, 6, 0));
       RowText(app, 64, row, Fit(code->Stat2, 6, 2));
     }
-    const int key = ReadResultKey(app, {keys::Up, keys::Down, keys::Left, keys::Right, keys::Esc});
+    const int key = ReadResultKey(app, {keys::Up, keys::Down, keys::Left, keys::Right, keys::Print, keys::Esc});
     if (key == keys::Esc) break;
+    if (key == keys::Print) {
+      PrintReport(app, FrequencyTablePrintMessage, [&] {
+        return FrequencyReport(m.Codes, subject->Key(), view.Mode->Key(), view.Range, view.Total);
+      });
+    }
     if (key == keys::Left && Previous(subject)) subject = Previous(subject);
     if (key == keys::Right && Next(subject)) subject = Next(subject);
     top = ScrollCodes(top, remaining, key);
@@ -194,8 +200,9 @@ void ShowCodeStatistics(Application& app) {
       RowText(app, 57, row, Fit(code->Stat7, 7, 2));
       RowText(app, 64, row, Fit(code->Stat8, 7, 2));
     }
-    const int key = ReadResultKey(app, {keys::Up, keys::Down, keys::Esc});
+    const int key = ReadResultKey(app, {keys::Up, keys::Down, keys::Print, keys::Esc});
     if (key == keys::Esc) break;
+    if (key == keys::Print) PrintReport(app, StatisticsTablePrintMessage, [&] { return StatisticsReport(m.Codes); });
     top = ScrollCodes(top, remaining, key);
   }
   RestoreScreen(app, snapshot);
@@ -295,7 +302,12 @@ void ShowStudentWindow(Application& app, StudentKind kind, const StudentSample& 
   Value(app, 32, 16, Fit(result.T, 10, independent ? 3 : 4));
   Value(app, 37, 17, Fit(result.DegreesOfFreedom, 6, 0));
   Value(app, independent ? 39 : 38, 18, Fit(percentile, 5, 3));
-  ReadResultKey(app, {keys::Enter, keys::Esc});
+  while (ReadResultKey(app, {keys::Enter, keys::Esc, keys::Print}) == keys::Print) {
+    PrintReport(app, StudentPrintMessage, [&] {
+      return StudentReport(kind, first.FileName, second.FileName, first.Code.View(), second.Code.View(), result.T,
+                           result.DegreesOfFreedom, percentile);
+    });
+  }
   RestoreScreen(app, snapshot);
 }
 

@@ -1,0 +1,147 @@
+// valdo-informe's statistics reports: each the bytes that Alt+P prints from
+// its window, and the spreadsheet text the bytes that the export writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/windows/StatisticsWindows.h"
+#include "editing/EditingFixture.h"
+#include "files/FileCommands.h"
+#include "files/TranscriptionFile.h"
+#include "informe/Informe.h"
+#include "platform/Printer.h"
+#include "reports/Utf8Report.h"
+#include "support/FileBytes.h"
+#include "support/TempDir.h"
+
+namespace valdo {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int Status;
+  std::string Out;
+  std::string Err;
+};
+
+Outcome Informe(const std::vector<std::string>& arguments) {
+  std::ostringstream out, err;
+  const int status = RunInforme(arguments, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// A study of codes A, B over subjects S1, S2 and the group *G; count[i] pairs
+// of A with subject i.
+void WriteStudy(const std::string& name, const std::vector<int>& counts) {
+  Model m;
+  AppendEntry(m, m.Codes, "A   ", "Aplaude", MemoryCheck::None);
+  AppendEntry(m, m.Codes, "B   ", "Bosteza", MemoryCheck::None);
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    const std::string key = "S" + std::to_string(i + 1) + "  ";
+    AppendEntry(m, m.Subjects, key, "", MemoryCheck::None);
+    for (int n = 0; n < counts[i]; ++n) {
+      RecordValue v;
+      v.Time = "00000100";
+      v.Pairs[0] = {"A   ", key};
+      v.Pairs[1] = {"B   ", n % 2 ? key : ""};
+      InsertRecord(m, m.Transcript, v, MemoryCheck::None);
+    }
+  }
+  AppendEntry(m, m.Subjects, "*G  ", "S1   S2  ", MemoryCheck::None);
+  ASSERT_EQ(WriteTranscription(name, m), 0);
+}
+
+struct StatisticsInformeTest : ::testing::Test {
+  void SetUp() override {
+    Previous = fs::current_path();
+    fs::current_path(Temp.Root);
+    WriteStudy("PRIMERA.TRN", {2, 4, 2, 4});
+    WriteStudy("SEGUNDA.TRN", {3, 1, 3, 1});
+    Root = fs::canonical(Temp.Root).string();
+  }
+  void TearDown() override { fs::current_path(Previous); }
+
+  // What the window prints after the keys, with the first study opened.
+  std::string Printed(const std::function<void(Application&)>& command, const std::vector<int>& keys) {
+    test::EditorApp t;
+    MemoryPrinter printer;
+    t.App.PrinterChannel = &printer;
+    EXPECT_TRUE(OpenTranscriptionFile(t.App, Root + "/PRIMERA.TRN"));
+    for (const int key : keys) t.Key(key);
+    command(t.App);
+    EXPECT_TRUE(t.ScriptDone());
+    return printer.Bytes;
+  }
+
+  test::TempDir Temp{"valdo-informe-statistics"};
+  fs::path Previous;
+  std::string Root;
+};
+
+// The names as valdo-informe holds them (absolute) written as the open
+// dialog leaves them (relative to the directory it shows).
+std::string Relative(std::string text, const std::string& root) {
+  for (std::size_t at; (at = text.find(root + "/")) != std::string::npos;) text.erase(at, root.size() + 1);
+  return text;
+}
+
+void ExpectSame(const std::vector<std::string>& arguments, const std::string& printed, const std::string& root = "") {
+  ASSERT_FALSE(printed.empty()) << arguments[0];
+  std::vector<std::string> raw = arguments;
+  raw.push_back("--cp437");
+  Outcome cp437 = Informe(raw);
+  if (!root.empty()) cp437.Out = Relative(cp437.Out, root);
+  EXPECT_EQ(cp437.Status, 0) << cp437.Err;
+  EXPECT_EQ(cp437.Out, printed) << arguments[0];
+  Outcome utf8 = Informe(arguments);
+  if (!root.empty()) utf8.Out = Relative(utf8.Out, root);
+  EXPECT_EQ(utf8.Out, Utf8Report(printed)) << arguments[0];
+  EXPECT_EQ(utf8.Err, "");
+}
+
+}  // namespace
+
+TEST_F(StatisticsInformeTest, EachReportIsWhatItsWindowPrints) {
+  // The frequency window on its first subject, then on the group.
+  ExpectSame({"frecuencias", "PRIMERA.TRN"}, Printed(ShowFrequencyAnalysis, {keys::Print, keys::Esc}));
+  ExpectSame({"frecuencias", "--sujeto", "*G", "PRIMERA.TRN"},
+             Printed(ShowFrequencyAnalysis, {'M', 'M', 'M', 'M', keys::Print, keys::Esc}));
+  ExpectSame({"estadistica", "PRIMERA.TRN"}, Printed(ShowCodeStatistics, {keys::Print, keys::Esc}));
+  // Both t tests: the first file opened, code A in each (Tab Enter in the
+  // dialogs chooses the first file listed, Tab Down Enter the second).
+  for (const auto& [name, command] : std::vector<std::pair<std::string, void (*)(Application&)>>{
+           {"student-independientes", ShowIndependentT}, {"student-dependientes", ShowDependentT}}) {
+    const std::string printed = Printed(command, {keys::Tab, keys::Enter, keys::Enter, keys::Tab, 'P', keys::Enter,
+                                                  keys::Enter, keys::Print, keys::Esc});
+    ExpectSame({name, "--codigo", "A", "--codigo", "A", "PRIMERA.TRN", "SEGUNDA.TRN"}, printed, Root);
+  }
+}
+
+TEST_F(StatisticsInformeTest, SpreadsheetTextIsWhatTheExportWrites) {
+  test::EditorApp t;
+  ASSERT_TRUE(OpenTranscriptionFile(t.App, Root + "/PRIMERA.TRN"));
+  t.Key(keys::Enter);
+  ExportFrequencies(t.App);
+  const std::string written = test::ReadBytes("PRIMERA.FRC");
+  ASSERT_FALSE(written.empty());
+  const Outcome cp437 = Informe({"hoja-calculo", "--cp437", "PRIMERA.TRN"});
+  EXPECT_EQ(cp437.Status, 0) << cp437.Err;
+  EXPECT_EQ(cp437.Out, written);
+}
+
+TEST_F(StatisticsInformeTest, StudentFailuresAreMessages) {
+  WriteStudy("UNO.TRN", {1});
+  const Outcome tooFew = Informe({"student-independientes", "--codigo", "A", "--codigo", "A", "UNO.TRN", "UNO.TRN"});
+  EXPECT_EQ(tooFew.Status, 1);
+  EXPECT_EQ(tooFew.Err, "valdo-informe: No hay suficientes datos para calcular la t de Student\n");
+  const Outcome oneCode = Informe({"student-dependientes", "--codigo", "A", "PRIMERA.TRN", "SEGUNDA.TRN"});
+  EXPECT_EQ(oneCode.Status, 2);
+  EXPECT_EQ(oneCode.Out, "");
+}
+
+}  // namespace valdo
