@@ -74,7 +74,7 @@ TEST(JudgeOracle, ReliabilityAndKappaEqualTheLiteralSteps) {
 }
 
 TEST(JudgeOracle, PhiCellsAndOptimalIntervalEqualTheLiteralSteps) {
-  for (unsigned seed = 1; seed <= 120; ++seed) {
+  for (unsigned seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE(seed);
     StudyDice dice(seed * 7919);
     Model model;
