@@ -7,6 +7,8 @@
 #include "editing/InfoWindows.h"
 #include "editing/Pickers.h"
 #include "platform/CodePage.h"
+#include "reports/TimeTableReport.h"
+#include "reports/printing/PrintReport.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"
 
@@ -78,7 +80,8 @@ void RunTimeAnalysis(Application& app, TimeAnalysisKind kind) {
     std::snprintf(mean, sizeof mean, "%8.2f", result.Mean);
     PutText(app, 60, 22, " Media: " + std::string(mean) + " ", app.Colours.PanelFrameFore, app.Colours.PanelBack);
   }
-  RunTimeTable(app, result, [] {});
+  RunTimeTable(app, result,
+               [&] { PrintReport(app, TimeTablePrintMessage, [&] { return TimeTableReport(result); }); });
   RestoreScreen(app, snapshot);
 }
 
