@@ -18,6 +18,7 @@
 #include "analysis/Phi.h"
 #include "analysis/SecondFileScan.h"
 #include "analysis/StudyIndex.h"
+#include "analysis/WindowMatching.h"
 #include "analysis/LiteralJudges.h"
 #include "formats/TranscriptionFile.h"
 
