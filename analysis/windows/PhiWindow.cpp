@@ -11,6 +11,7 @@
 #include "editing/ListPanels.h"
 #include "editing/Pickers.h"
 #include "platform/CodePage.h"
+#include "platform/Directory.h"
 #include "platform/Keys.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"
@@ -155,7 +156,7 @@ void ShowPhi(Application& app) {
   RestoreScreen(app, snapshot);
 
   snapshot = SaveScreen(app);
-  PhiFigures figures{app.TranscriptionFileName, interval, x.Code, x.Subject, y.Code, y.Subject,
+  PhiFigures figures{ShownPath(app.TranscriptionFileName), interval, x.Code, x.Subject, y.Code, y.Subject,
                      cells.A, cells.B, cells.C, cells.D, std::nullopt};
   DrawPhiWindow(app, figures);
   HideCursor(app);
