@@ -70,7 +70,7 @@ struct SecondJudge {
 // the second judge's file and its header. False when the analysis ends.
 bool ChooseJudges(Application& app, JudgeAnalysis analysis, std::string& firstName, SecondJudge& second) {
   OpenFileDialog(app, analysis == JudgeAnalysis::Reliability ? 7 : 10);
-  firstName = app.TranscriptionFileName;
+  firstName = ShownPath(app.TranscriptionFileName);
   if (CountEntries(app.Model.Codes) == 0 || CountEntries(app.Model.Subjects) == 0) {
     MessageBox(app, EmptyCatalogueMessage, true);
     return false;
@@ -137,7 +137,7 @@ void ShowReliability(Application& app) {
   RestoreScreen(app, snapshot);
   snapshot = SaveScreen(app);
   HideCursor(app);
-  const ReliabilityFigures figures{firstName, app.SecondFileName, app.TimeInterval,
+  const ReliabilityFigures figures{firstName, ShownPath(app.SecondFileName), app.TimeInterval,
                                    result.Agreements, result.Disagreements, result.Reliability};
   DrawReliabilityWindow(app, figures);
   ResultKeys(app, ReliabilityPrintMessage, [&] {
@@ -158,7 +158,7 @@ void ShowKappa(Application& app) {
   StoreKappaMarks(app.Model.Transcript, result);
   RestoreScreen(app, snapshot);
   snapshot = SaveScreen(app);
-  const KappaFigures figures{firstName, app.SecondFileName, app.TimeInterval, result.Po, result.Pc, result.Kappa};
+  const KappaFigures figures{firstName, ShownPath(app.SecondFileName), app.TimeInterval, result.Po, result.Pc, result.Kappa};
   DrawKappaWindow(app, figures);
   ResultKeys(app, KappaPrintMessage, [&] {
     return KappaReport(

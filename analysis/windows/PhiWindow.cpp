@@ -11,6 +11,7 @@
 #include "editing/ListPanels.h"
 #include "editing/Pickers.h"
 #include "platform/CodePage.h"
+#include "platform/Directory.h"
 #include "platform/Keys.h"
 #include "reports/JudgeReports.h"
 #include "reports/printing/PrintReport.h"
@@ -157,7 +158,7 @@ void ShowPhi(Application& app) {
   RestoreScreen(app, snapshot);
 
   snapshot = SaveScreen(app);
-  PhiFigures figures{app.TranscriptionFileName, interval, x.Code, x.Subject, y.Code, y.Subject,
+  PhiFigures figures{ShownPath(app.TranscriptionFileName), interval, x.Code, x.Subject, y.Code, y.Subject,
                      cells.A, cells.B, cells.C, cells.D, std::nullopt};
   DrawPhiWindow(app, figures);
   HideCursor(app);

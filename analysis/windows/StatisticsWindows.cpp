@@ -252,7 +252,7 @@ std::optional<StudentSample> SampleOfModel(Application& app, bool second, bool s
   if (!code) return std::nullopt;
   const ScreenSnapshot progress = SaveScreen(app);
   MessageBox(app, second ? SecondSampleMessage : FirstSampleMessage, false);
-  StudentSample sample = TakeSample(m, PairCounts(m.Transcript), *code, app.TranscriptionFileName, subjectCounts);
+  StudentSample sample = TakeSample(m, PairCounts(m.Transcript), *code, ShownPath(app.TranscriptionFileName), subjectCounts);
   RestoreScreen(app, progress);
   return sample;
 }
