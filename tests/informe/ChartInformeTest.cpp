@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "charts/ChartDrawing.h"
-#include "files/TranscriptionFile.h"
+#include "formats/TranscriptionFile.h"
 #include "informe/Informe.h"
 #include "reports/ListStudy.h"
 #include "support/PngPixels.h"

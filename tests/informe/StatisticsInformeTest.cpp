@@ -10,7 +10,7 @@
 #include "analysis/windows/StatisticsWindows.h"
 #include "editing/EditingFixture.h"
 #include "files/FileCommands.h"
-#include "files/TranscriptionFile.h"
+#include "formats/TranscriptionFile.h"
 #include "informe/Informe.h"
 #include "platform/Printer.h"
 #include "reports/Utf8Report.h"
