@@ -41,6 +41,8 @@ std::vector<EventPair> TimePairs(const InformeInput& in, std::size_t count) {
   std::vector<EventPair> pairs;
   for (const InformePair& p : in.Choices.Pairs) pairs.push_back({KeyCell(p.Code), KeyCell(p.Subject)});
   return pairs;
+}
+
 // The statistics need both catalogues, as their windows do (message 304).
 Model& WithCatalogues(Model& study) {
   if (!First(study.Codes) || !First(study.Subjects)) throw InformeError{1, MessageText(304)};
