@@ -14,8 +14,8 @@
 
 #include "analysis/TimeAnalyses.h"
 #include "analysis/windows/TimeTable.h"
-#include "app/Application.h"
-#include "files/TranscriptionFile.h"
+#include "session/Application.h"
+#include "formats/TranscriptionFile.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessConsole.h"
 #include "platform/Keys.h"

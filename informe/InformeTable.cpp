@@ -13,7 +13,7 @@
 #include "reports/ListReports.h"
 #include "reports/TimeTableReport.h"
 #include "platform/CodePage.h"
-#include "ui/Messages.h"
+#include "model/Messages.h"
 
 namespace valdo {
 

@@ -13,7 +13,7 @@
 #include "analysis/windows/TimeCommands.h"
 #include "editing/EditingFixture.h"
 #include "files/FileCommands.h"
-#include "files/TranscriptionFile.h"
+#include "formats/TranscriptionFile.h"
 #include "informe/Informe.h"
 #include "platform/Printer.h"
 #include "support/TempDir.h"
