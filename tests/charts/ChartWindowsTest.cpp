@@ -8,6 +8,7 @@
 #include "analysis/Study.h"
 #include "charts/windows/CellRendering.h"
 #include "platform/Keys.h"
+#include "session/StatusRows.h"
 #include "support/PngPixels.h"
 #include "support/TempDir.h"
 #include "support/TestApp.h"
