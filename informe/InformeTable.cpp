@@ -23,6 +23,7 @@
 #include "informe/PartitionInformes.h"
 #include "model/Messages.h"
 #include "platform/CodePage.h"
+#include "platform/Directory.h"
 #include "reports/ListReports.h"
 #include "reports/StatisticsReports.h"
 #include "reports/TimeTableReport.h"
@@ -79,7 +80,7 @@ ReportDocument Student(InformeInput& in, StudentKind kind) {
   if (in.Choices.Codes.size() != 2) throw InformeError{2, "faltan las dos opciones --codigo"};
   Model& first = WithCatalogues(in.Study);
   const StudentSample one = TakeSample(first, PairCounts(first.Transcript), *FindEntry(first.Codes, in.Choices.Codes[0]),
-                                       in.Files[0], dependent);
+                                       ShownPath(in.Files[0]), dependent);
   Model second;
   if (const int error = ReadTranscription(in.Files[1], second); error != 0) {
     throw InformeError{1, in.Files[1] + ": " + MessageText(error)};
@@ -87,7 +88,7 @@ ReportDocument Student(InformeInput& in, StudentKind kind) {
   WithCatalogues(second);
   const CatalogEntry* code = FindEntry(second.Codes, in.Choices.Codes[1]);
   if (!code) throw InformeError{2, "código desconocido en " + in.Files[1] + ": " + in.Choices.Codes[1]};
-  const StudentSample two = TakeSample(second, PairCounts(second.Transcript), *code, in.Files[1], dependent);
+  const StudentSample two = TakeSample(second, PairCounts(second.Transcript), *code, ShownPath(in.Files[1]), dependent);
   // The second file stays in use, as after the window.
   in.TranscriptionFileName = in.Files[1];
   const StudentResult result = dependent ? DependentT(one, two) : IndependentT(one, two);

@@ -50,7 +50,7 @@ ReportDocument ReliabilityInforme(InformeInput& in) {
   RequireCatalogues(in);
   SecondFile second(in.Files[1]);
   const ReliabilityResult r = ComputeReliability(BuildStudyIndex(in.Study.Transcript), second.Reader, interval);
-  return ReliabilityReport({in.Files[0], in.Files[1], interval, r.Agreements, r.Disagreements, r.Reliability});
+  return ReliabilityReport({ShownPath(in.Files[0]), ShownPath(in.Files[1]), interval, r.Agreements, r.Disagreements, r.Reliability});
 }
 
 ReportDocument KappaInforme(InformeInput& in) {
@@ -58,7 +58,7 @@ ReportDocument KappaInforme(InformeInput& in) {
   RequireCatalogues(in);
   SecondFile second(in.Files[1]);
   const KappaResult k = ComputeKappa(BuildStudyIndex(in.Study.Transcript), second.Reader, interval);
-  return KappaReport({in.Files[0], in.Files[1], interval, k.Po, k.Pc, k.Kappa});
+  return KappaReport({ShownPath(in.Files[0]), ShownPath(in.Files[1]), interval, k.Po, k.Pc, k.Kappa});
 }
 
 ReportDocument PhiInforme(InformeInput& in) {

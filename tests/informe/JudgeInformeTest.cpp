@@ -68,21 +68,7 @@ struct JudgeInformeTest : ::testing::Test {
     raw.push_back("--cp437");
     const Outcome out = Informe(raw);
     EXPECT_EQ(out.Status, 0) << out.Err;
-    EXPECT_EQ(out.Out, HeldAbsolute(printer.Bytes, t.App)) << arguments[0];
-  }
-
-  // valdo-informe holds the names of the files it opens as absolute paths;
-  // a window that holds a name as the dialog gave it prints it so.
-  static std::string HeldAbsolute(std::string bytes, const Application& app) {
-    for (const std::string& name : {app.TranscriptionFileName, app.SecondFileName}) {
-      if (name.empty() || name.front() == '/') continue;
-      const std::string held = ": " + name + "\r\n";
-      const std::string absolute = ": " + fs::canonical(name).string() + "\r\n";
-      for (std::size_t at = bytes.find(held); at != std::string::npos; at = bytes.find(held, at + absolute.size())) {
-        bytes.replace(at, held.size(), absolute);
-      }
-    }
-    return bytes;
+    EXPECT_EQ(out.Out, printer.Bytes) << arguments[0];
   }
 
   test::TempDir Temp{"valdo-informe-judges"};

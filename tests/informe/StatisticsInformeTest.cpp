@@ -83,23 +83,14 @@ struct StatisticsInformeTest : ::testing::Test {
   std::string Root;
 };
 
-// The names as valdo-informe holds them (absolute) written as the open
-// dialog leaves them (relative to the directory it shows).
-std::string Relative(std::string text, const std::string& root) {
-  for (std::size_t at; (at = text.find(root + "/")) != std::string::npos;) text.erase(at, root.size() + 1);
-  return text;
-}
-
-void ExpectSame(const std::vector<std::string>& arguments, const std::string& printed, const std::string& root = "") {
+void ExpectSame(const std::vector<std::string>& arguments, const std::string& printed) {
   ASSERT_FALSE(printed.empty()) << arguments[0];
   std::vector<std::string> raw = arguments;
   raw.push_back("--cp437");
   Outcome cp437 = Informe(raw);
-  if (!root.empty()) cp437.Out = Relative(cp437.Out, root);
   EXPECT_EQ(cp437.Status, 0) << cp437.Err;
   EXPECT_EQ(cp437.Out, printed) << arguments[0];
   Outcome utf8 = Informe(arguments);
-  if (!root.empty()) utf8.Out = Relative(utf8.Out, root);
   EXPECT_EQ(utf8.Out, Utf8Report(printed)) << arguments[0];
   EXPECT_EQ(utf8.Err, "");
 }
@@ -118,7 +109,7 @@ TEST_F(StatisticsInformeTest, EachReportIsWhatItsWindowPrints) {
            {"student-independientes", ShowIndependentT}, {"student-dependientes", ShowDependentT}}) {
     const std::string printed = Printed(command, {keys::Tab, keys::Enter, keys::Enter, keys::Tab, 'P', keys::Enter,
                                                   keys::Enter, keys::Print, keys::Esc});
-    ExpectSame({name, "--codigo", "A", "--codigo", "A", "PRIMERA.TRN", "SEGUNDA.TRN"}, printed, Root);
+    ExpectSame({name, "--codigo", "A", "--codigo", "A", "PRIMERA.TRN", "SEGUNDA.TRN"}, printed);
   }
 }
 
