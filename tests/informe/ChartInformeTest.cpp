@@ -10,6 +10,7 @@
 #include "informe/Informe.h"
 #include "reports/ListStudy.h"
 #include "support/PngPixels.h"
+#include "support/InformeRun.h"
 #include "support/TempDir.h"
 
 namespace valdo {
@@ -17,16 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ChartRun {
-  int Status;
-  std::string Out, Err;
-};
-
-ChartRun Informe(const std::vector<std::string>& arguments) {
-  std::ostringstream out, err;
-  const int status = RunInforme(arguments, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::Informe;
+using test::Outcome;
 
 struct ChartInformeTest : ::testing::Test {
   void SetUp() override {
@@ -68,7 +61,7 @@ TEST_F(ChartInformeTest, EachChartRowWritesThePictureOfItsEntry) {
       {{"grafico-circular-sujeto", "ESTUDIO.TRN", "--png", "e.png"}, ChartFamily::Subject, ChartForm::Pie, ""},
   };
   for (const auto& c : cases) {
-    const ChartRun run = Informe(c.Arguments);
+    const Outcome run = Informe(c.Arguments);
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out, "");
     const std::string png = c.Arguments[std::find(c.Arguments.begin(), c.Arguments.end(), "--png") - c.Arguments.begin() + 1];
@@ -79,7 +72,7 @@ TEST_F(ChartInformeTest, EachChartRowWritesThePictureOfItsEntry) {
 }
 
 TEST_F(ChartInformeTest, MissingPictureNameUnwritablePictureAndDamagedFont) {
-  ChartRun run = Informe({"grafico-barras-sujeto", "ESTUDIO.TRN"});
+  Outcome run = Informe({"grafico-barras-sujeto", "ESTUDIO.TRN"});
   EXPECT_EQ(run.Status, 2);
   EXPECT_EQ(run.Err, "valdo-informe: el informe grafico-barras-sujeto necesita --png FICHERO\n");
   run = Informe({"codigos", "ESTUDIO.TRN", "--png", "x.png"});
@@ -104,7 +97,7 @@ TEST_F(ChartInformeTest, MissingPictureNameUnwritablePictureAndDamagedFont) {
 TEST_F(ChartInformeTest, EmptyListsGiveTheirMessage) {
   Model empty;
   ASSERT_EQ(WriteTranscription("VACIO.TRN", empty), 0);
-  const ChartRun run = Informe({"grafico-circular-codigo", "VACIO.TRN", "--png", "x.png"});
+  const Outcome run = Informe({"grafico-circular-codigo", "VACIO.TRN", "--png", "x.png"});
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Err, "valdo-informe: La lista de códigos o sujetos está vacía\n");
 }

@@ -20,6 +20,7 @@
 #include "reports/ListStudy.h"
 #include "reports/Utf8Report.h"
 #include "support/FileBytes.h"
+#include "support/InformeRun.h"
 #include "support/TempDir.h"
 
 namespace valdo {
@@ -28,17 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
-
-Outcome Informe(const std::vector<std::string>& arguments) {
-  std::ostringstream out, err;
-  const int status = RunInforme(arguments, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::Informe;
+using test::Outcome;
 
 // The study in a temporary directory that is the current directory.
 struct InformeTest : ::testing::Test {

@@ -16,6 +16,7 @@
 #include "informe/Informe.h"
 #include "platform/Printer.h"
 #include "support/FileBytes.h"
+#include "support/InformeRun.h"
 #include "support/TempDir.h"
 
 namespace valdo {
@@ -24,17 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
-
-Outcome Informe(const std::vector<std::string>& arguments) {
-  std::ostringstream out, err;
-  const int status = RunInforme(arguments, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::Informe;
+using test::Outcome;
 
 void WriteJudge(const std::string& name, const std::vector<std::pair<std::string, std::string>>& records) {
   Model model;

@@ -11,6 +11,7 @@
 #include "files/FileCommands.h"
 #include "informe/Informe.h"
 #include "platform/Printer.h"
+#include "support/InformeRun.h"
 #include "support/TempDir.h"
 
 namespace valdo {
@@ -19,17 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
-
-Outcome Informe(const std::vector<std::string>& arguments) {
-  std::ostringstream out, err;
-  const int status = RunInforme(arguments, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::Informe;
+using test::Outcome;
 
 // The example study in a temporary directory that is the current directory.
 struct PartitionInformes : ::testing::Test {

@@ -15,6 +15,7 @@
 #include "platform/Printer.h"
 #include "reports/Utf8Report.h"
 #include "support/FileBytes.h"
+#include "support/InformeRun.h"
 #include "support/TempDir.h"
 
 namespace valdo {
@@ -23,17 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
-
-Outcome Informe(const std::vector<std::string>& arguments) {
-  std::ostringstream out, err;
-  const int status = RunInforme(arguments, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::Informe;
+using test::Outcome;
 
 // A study of codes A, B over subjects S1, S2 and the group *G; count[i] pairs
 // of A with subject i.
