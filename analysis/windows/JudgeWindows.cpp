@@ -91,7 +91,7 @@ bool ChooseJudges(Application& app, JudgeAnalysis analysis, std::string& firstNa
 
 }  // namespace
 
-void DrawReliabilityWindow(Application& app, const ReliabilityFigures& figures) {
+void DrawReliabilityWindow(Application& app, const ReliabilityReportData& figures) {
   DrawResultFrame(app, 18, " Fiabilidad Interjueces ", 30);
   Head(app, 17, 9, " Fichero del primer juez ");
   Head(app, 17, 10, " Fichero del segundo juez ");
@@ -108,7 +108,7 @@ void DrawReliabilityWindow(Application& app, const ReliabilityFigures& figures) 
   Value(app, 45, 17, FixedText(figures.Reliability, 10, 2));
 }
 
-void DrawKappaWindow(Application& app, const KappaFigures& figures) {
+void DrawKappaWindow(Application& app, const KappaReportData& figures) {
   DrawResultFrame(app, 18, " Indice Kappa ", 36);
   Head(app, 17, 9, " Primer ficherio ");
   Head(app, 17, 10, " Segundo fichero ");
@@ -137,13 +137,10 @@ void ShowReliability(Application& app) {
   RestoreScreen(app, snapshot);
   snapshot = SaveScreen(app);
   HideCursor(app);
-  const ReliabilityFigures figures{firstName, ShownPath(app.SecondFileName), app.TimeInterval,
+  const ReliabilityReportData figures{firstName, ShownPath(app.SecondFileName), app.TimeInterval,
                                    result.Agreements, result.Disagreements, result.Reliability};
   DrawReliabilityWindow(app, figures);
-  ResultKeys(app, ReliabilityPrintMessage, [&] {
-    return ReliabilityReport({figures.FirstFile, figures.SecondFile, figures.Interval, figures.Agreements,
-                              figures.Disagreements, figures.Reliability});
-  });
+  ResultKeys(app, ReliabilityPrintMessage, [&] { return ReliabilityReport(figures); });
   RestoreScreen(app, snapshot);
 }
 
@@ -158,12 +155,9 @@ void ShowKappa(Application& app) {
   StoreKappaMarks(app.Model.Transcript, result);
   RestoreScreen(app, snapshot);
   snapshot = SaveScreen(app);
-  const KappaFigures figures{firstName, ShownPath(app.SecondFileName), app.TimeInterval, result.Po, result.Pc, result.Kappa};
+  const KappaReportData figures{firstName, ShownPath(app.SecondFileName), app.TimeInterval, result.Po, result.Pc, result.Kappa};
   DrawKappaWindow(app, figures);
-  ResultKeys(app, KappaPrintMessage, [&] {
-    return KappaReport(
-        {figures.FirstFile, figures.SecondFile, figures.Interval, figures.Po, figures.Pc, figures.Kappa});
-  });
+  ResultKeys(app, KappaPrintMessage, [&] { return KappaReport(figures); });
   RestoreScreen(app, snapshot);
 }
 
