@@ -23,11 +23,14 @@ constexpr int SaveTranscriptionMessage = 321;  // "El fichero ... ha sido modifi
 constexpr int SavePartitionsMessage = 340;     // "El fichero de particiones ha sido modificado. ..."
 constexpr int ReadInPartMessage = 393;         // "No se leyó todo el fichero: grabar encima ... (S/N)"
 
-bool ReplacesTranscription(int kind) {
-  return kind == 1 || kind == 5 || kind == 6 || kind == 7 || kind == 8 || kind == 10;
+bool LoadsTranscription(OpenKind kind) {
+  return kind == OpenKind::OpenTranscription || kind == OpenKind::FirstSample || kind == OpenKind::SecondSample ||
+         kind == OpenKind::FirstJudge || kind == OpenKind::FirstKappaFile;
 }
 
-bool LoadsTranscription(int kind) { return kind == 1 || kind == 5 || kind == 6 || kind == 7 || kind == 10; }
+// The second judge's dialog asks as the loading kinds do; the second Kappa
+// file's does not.
+bool ReplacesTranscription(OpenKind kind) { return LoadsTranscription(kind) || kind == OpenKind::SecondJudge; }
 
 // The result of a reader or writer: 0, or the message to show. 334 means the
 // operation took place with lines left out.
@@ -45,18 +48,19 @@ bool MayReplace(Application& app, const std::string& name, const std::string& re
   return IsYes(AskQuestion(app, ReplaceMessage, YesNo));
 }
 
-bool RunKindAction(Application& app, int kind, const std::string& name) {
+bool RunKindAction(Application& app, OpenKind kind, const std::string& name) {
   Model& model = app.Model;
   if (LoadsTranscription(kind)) return OpenTranscriptionFile(app, name);
-  if (kind == 4) return OpenPartitionFile(app, name);
-  if (kind == 8 || kind == 11) {
+  if (kind == OpenKind::OpenPartitions) return OpenPartitionFile(app, name);
+  if (kind == OpenKind::SecondJudge || kind == OpenKind::SecondKappaFile) {
     app.SecondFileName = AbsolutePath(name);
     return true;
   }
-  if (kind == 2 || kind == 3) {
-    return Completed(app, MergeCatalog(name, model, kind == 2 ? CatalogKind::Codes : CatalogKind::Subjects));
+  if (kind == OpenKind::LoadCodes || kind == OpenKind::LoadSubjects) {
+    const CatalogKind catalog = kind == OpenKind::LoadCodes ? CatalogKind::Codes : CatalogKind::Subjects;
+    return Completed(app, MergeCatalog(name, model, catalog));
   }
-  if (kind == 9) return Completed(app, MergeRecords(name, model));
+  if (kind == OpenKind::LoadRecords) return Completed(app, MergeRecords(name, model));
   return false;
 }
 
@@ -141,11 +145,11 @@ bool AskSavePartitions(Application& app, bool ask) {
   return IsYes(answer) ? SavePartitions(app) : true;
 }
 
-bool OpenFileDialog(Application& app, int kind) {
+bool OpenFileDialog(Application& app, OpenKind kind) {
   if (ReplacesTranscription(kind) && !AskSaveTranscription(app, true)) return false;
-  if (kind == 4 && !AskSavePartitions(app, true)) return false;
+  if (kind == OpenKind::OpenPartitions && !AskSavePartitions(app, true)) return false;
   const ScreenSnapshot snapshot = SaveScreen(app);
-  std::string& mask = kind == 4 ? app.PartitionMask : app.TranscriptionMask;
+  std::string& mask = kind == OpenKind::OpenPartitions ? app.PartitionMask : app.TranscriptionMask;
   const std::optional<std::string> chosen = RunOpenDialog(app, kind, mask);
   const bool done = chosen && RunKindAction(app, kind, *chosen);
   RestoreScreen(app, snapshot);
@@ -209,15 +213,15 @@ bool SavePartitionsAs(Application& app) {
 }
 
 void RegisterStudyFileCommands(CommandTable& table) {
-  auto open = [](int kind) { return [kind](Application& app) { OpenFileDialog(app, kind); }; };
-  SetMainCommand(table, 1, 1, open(1));
+  auto open = [](OpenKind kind) { return [kind](Application& app) { OpenFileDialog(app, kind); }; };
+  SetMainCommand(table, 1, 1, open(OpenKind::OpenTranscription));
   SetMainCommand(table, 1, 2, NewTranscription);
   SetMainCommand(table, 1, 3, [](Application& app) { SaveTranscription(app); });
   SetMainCommand(table, 1, 4, [](Application& app) { SaveTranscriptionAs(app); });
-  SetSubMenuAction(table, SubMenu::Codes, 4, open(2));
-  SetSubMenuAction(table, SubMenu::Subjects, 4, open(3));
-  SetSubMenuAction(table, SubMenu::Transcription, 6, open(9));
-  SetSubMenuAction(table, SubMenu::Partitions, 1, open(4));
+  SetSubMenuAction(table, SubMenu::Codes, 4, open(OpenKind::LoadCodes));
+  SetSubMenuAction(table, SubMenu::Subjects, 4, open(OpenKind::LoadSubjects));
+  SetSubMenuAction(table, SubMenu::Transcription, 6, open(OpenKind::LoadRecords));
+  SetSubMenuAction(table, SubMenu::Partitions, 1, open(OpenKind::OpenPartitions));
   SetSubMenuAction(table, SubMenu::Partitions, 2, NewPartitions);
   SetSubMenuAction(table, SubMenu::Partitions, 3, [](Application& app) { SavePartitions(app); });
   SetSubMenuAction(table, SubMenu::Partitions, 4, [](Application& app) { SavePartitionsAs(app); });

@@ -6,17 +6,19 @@
 // replaced.
 #include <string>
 
+#include "files/OpenKind.h"
+
 namespace valdo {
 
 struct Application;
 struct CommandTable;
 
-// The open dialog of a kind from 1 to 11: asks to save first when the kind
+// The open dialog of a kind: asks to save first when the kind
 // replaces the model, lets the user choose a file, runs the kind's action,
 // and redraws the panels, the clock and the file names. True when a file was
 // chosen and its action completed (for the kinds that load a transcription:
 // the file is now the model).
-bool OpenFileDialog(Application& app, int kind);
+bool OpenFileDialog(Application& app, OpenKind kind);
 
 void NewTranscription(Application& app);
 // True when the file was written.

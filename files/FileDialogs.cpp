@@ -131,35 +131,35 @@ std::vector<std::string> BuildDirectoryList() {
   return list;
 }
 
-std::string OpenDialogTitle(int kind) {
+std::string OpenDialogTitle(OpenKind kind) {
   switch (kind) {
-    case 1: return " Abrir Archivo ";
-    case 2: return " Cargar Códigos "_cp;
-    case 3: return " Cargar Sujetos ";
-    case 4: return " Cargar Particiones ";
-    case 5: return " Fichero con la primera muestra ";
-    case 6: return " Fichero con la segunda muestra ";
-    case 7: return " Fichero del primer juez ";
-    case 8: return " Fichero del segundo juez ";
-    case 10: return " Primer fichero para Kappa ";
-    case 11: return " Segundo fichero para Kappa ";
+    case OpenKind::OpenTranscription: return " Abrir Archivo ";
+    case OpenKind::LoadCodes: return " Cargar Códigos "_cp;
+    case OpenKind::LoadSubjects: return " Cargar Sujetos ";
+    case OpenKind::OpenPartitions: return " Cargar Particiones ";
+    case OpenKind::FirstSample: return " Fichero con la primera muestra ";
+    case OpenKind::SecondSample: return " Fichero con la segunda muestra ";
+    case OpenKind::FirstJudge: return " Fichero del primer juez ";
+    case OpenKind::SecondJudge: return " Fichero del segundo juez ";
+    case OpenKind::FirstKappaFile: return " Primer fichero para Kappa ";
+    case OpenKind::SecondKappaFile: return " Segundo fichero para Kappa ";
     default: return "";
   }
 }
 
-int OpenDialogTitleColumn(int kind) {
+int OpenDialogTitleColumn(OpenKind kind) {
   switch (kind) {
-    case 1: return 33;
-    case 2:
-    case 3: return 32;
-    case 4: return 30;
-    case 5:
-    case 6: return 25;
+    case OpenKind::OpenTranscription: return 33;
+    case OpenKind::LoadCodes:
+    case OpenKind::LoadSubjects: return 32;
+    case OpenKind::OpenPartitions: return 30;
+    case OpenKind::FirstSample:
+    case OpenKind::SecondSample: return 25;
     default: return 27;
   }
 }
 
-std::optional<std::string> RunOpenDialog(Application& app, int kind, std::string& mask) {
+std::optional<std::string> RunOpenDialog(Application& app, OpenKind kind, std::string& mask) {
   const ColourScheme& c = app.Colours;
   DrawBox(app, 20, 7, 62, 22, c.DialogFrameFore, c.DialogBack);
   DrawShadow(app, 21, 8, 63, 23);
@@ -173,7 +173,7 @@ std::optional<std::string> RunOpenDialog(Application& app, int kind, std::string
   DrawBox(app, 42, 10, 60, 21, c.PanelFrameFore, c.PanelBack);
   PutText(app, 43, 10, "Directorios", c.PanelFrameFore, c.PanelBack);
 
-  const std::string defaultExtension = kind == 4 ? ".PRT" : ".TRN";
+  const std::string defaultExtension = kind == OpenKind::OpenPartitions ? ".PRT" : ".TRN";
   const KeySet allowed = PrintableKeys() | KeysOf({keys::Tab});
   const KeySet exits = KeysOf({keys::Tab, keys::ShiftTab});
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "files/OpenKind.h"
+
 namespace valdo {
 
 struct Application;
@@ -30,15 +32,16 @@ ListPick PickFromList(Application& app, const std::vector<std::string>& names, i
 // subdirectory of the current directory.
 std::vector<std::string> BuildDirectoryList();
 
-// The title of a kind of the open dialog (empty for kind 9) and its column.
-std::string OpenDialogTitle(int kind);
-int OpenDialogTitleColumn(int kind);
+// The title of a kind of the open dialog (empty for LoadRecords) and its
+// column.
+std::string OpenDialogTitle(OpenKind kind);
+int OpenDialogTitleColumn(OpenKind kind);
 
 // The open dialog. The mask is the kind's stored mask: the dialog shows it
-// and stores what the user types (with ".TRN", or ".PRT" for kind 4, added
+// and stores what the user types (with ".TRN", or ".PRT" for OpenPartitions, added
 // when it has no extension). The chosen file's name, relative to the current
 // directory, or none.
-std::optional<std::string> RunOpenDialog(Application& app, int kind, std::string& mask);
+std::optional<std::string> RunOpenDialog(Application& app, OpenKind kind, std::string& mask);
 
 // The Save-As dialog, titled at (column, 7). The name field edits name. The
 // name proposed is shown as it stands from the current directory (ShownPath)

@@ -69,7 +69,7 @@ struct SecondJudge {
 // Steps shared by both analyses up to the interval: the first judge's file,
 // the second judge's file and its header. False when the analysis ends.
 bool ChooseJudges(Application& app, JudgeAnalysis analysis, std::string& firstName, SecondJudge& second) {
-  OpenFileDialog(app, analysis == JudgeAnalysis::Reliability ? 7 : 10);
+  OpenFileDialog(app, analysis == JudgeAnalysis::Reliability ? OpenKind::FirstJudge : OpenKind::FirstKappaFile);
   firstName = ShownPath(app.TranscriptionFileName);
   if (CountEntries(app.Model.Codes) == 0 || CountEntries(app.Model.Subjects) == 0) {
     MessageBox(app, EmptyCatalogueMessage, true);
@@ -77,7 +77,7 @@ bool ChooseJudges(Application& app, JudgeAnalysis analysis, std::string& firstNa
   }
   // A dialog left without a choice ends the analysis (the name chosen in an
   // earlier analysis is not used).
-  if (!OpenFileDialog(app, analysis == JudgeAnalysis::Reliability ? 8 : 11)) return false;
+  if (!OpenFileDialog(app, analysis == JudgeAnalysis::Reliability ? OpenKind::SecondJudge : OpenKind::SecondKappaFile)) return false;
   if (second.File.Open(SystemPath(app.SecondFileName)) != 0) return false;
   second.Reader.emplace(second.File);
   if (!ReadSecondFileHeader(*second.Reader)) {

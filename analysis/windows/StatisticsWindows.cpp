@@ -35,8 +35,6 @@ constexpr int StatisticsProgressMessage = 323;
 constexpr int FirstSampleMessage = 361;
 constexpr int SecondSampleMessage = 362;
 constexpr int StudentProgressMessage = 363;
-constexpr int FirstSampleKind = 5;
-constexpr int SecondSampleKind = 6;
 constexpr int VisibleRows = 15;
 constexpr int FirstRow = 9;
 
@@ -314,11 +312,11 @@ void ShowStudentWindow(Application& app, StudentKind kind, const StudentSample& 
 }  // namespace
 
 void ShowIndependentT(Application& app) {
-  OpenFileDialog(app, FirstSampleKind);
+  OpenFileDialog(app, OpenKind::FirstSample);
   const std::optional<StudentSample> first = SampleOfModel(app, false, false);
   if (!first) return;
   // Without a second file the second sample comes from the first one.
-  OpenFileDialog(app, SecondSampleKind);
+  OpenFileDialog(app, OpenKind::SecondSample);
   const std::optional<StudentSample> second = SampleOfModel(app, true, false);
   if (!second) return;
   const std::optional<StudentResult> result = ComputeT(app, *first, *second, IndependentT);
@@ -328,7 +326,7 @@ void ShowIndependentT(Application& app) {
 }
 
 void ShowDependentT(Application& app) {
-  OpenFileDialog(app, FirstSampleKind);
+  OpenFileDialog(app, OpenKind::FirstSample);
   const std::optional<StudentSample> first = SampleOfModel(app, false, true);
   if (!first) return;
   // The first file's subjects wait aside while the second file is loaded
@@ -336,7 +334,7 @@ void ShowDependentT(Application& app) {
   // to the model, which still holds the rest of the first file, and the
   // test ends.
   SubjectList setAside = std::move(app.Model.Subjects);
-  if (!OpenFileDialog(app, SecondSampleKind)) {
+  if (!OpenFileDialog(app, OpenKind::SecondSample)) {
     app.Model.Subjects = std::move(setAside);
     RefreshAllPanels(app);
     return;

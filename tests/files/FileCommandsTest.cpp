@@ -34,7 +34,7 @@ TEST_F(FileCommands, OpenAsksFirstAndEachAnswerDoesWhatItSays) {
     EditorApp t;
     Modified(t);
     t.Esc();
-    OpenFileDialog(t.App, 1);
+    OpenFileDialog(t.App, OpenKind::OpenTranscription);
     EXPECT_TRUE(t.ScriptDone());
     EXPECT_TRUE(t.Showed(321));
     EXPECT_TRUE(HasCode(t, "MIO "));
@@ -44,7 +44,7 @@ TEST_F(FileCommands, OpenAsksFirstAndEachAnswerDoesWhatItSays) {
     EditorApp t;
     Modified(t);
     t.Key('n').Tab().Enter();
-    OpenFileDialog(t.App, 1);
+    OpenFileDialog(t.App, OpenKind::OpenTranscription);
     EXPECT_TRUE(t.ScriptDone());
     EXPECT_FALSE(HasCode(t, "MIO "));
     EXPECT_TRUE(HasCode(t, "SAL "));
@@ -56,7 +56,7 @@ TEST_F(FileCommands, OpenAsksFirstAndEachAnswerDoesWhatItSays) {
     Modified(t);
     t.App.TranscriptionFileName = "mio.trn";
     t.Key('S').Tab().Down().Enter();
-    OpenFileDialog(t.App, 1);
+    OpenFileDialog(t.App, OpenKind::OpenTranscription);
     EXPECT_TRUE(t.ScriptDone());
     EXPECT_EQ(t.App.TranscriptionFileName, AbsolutePath("mio.trn"));
     Model saved;
@@ -71,7 +71,7 @@ TEST_F(FileCommands, SaveThatDoesNotCompleteStopsTheCommandThatAsked) {
     EditorApp t;
     Modified(t);
     t.Key('s').Esc();
-    OpenFileDialog(t.App, 1);
+    OpenFileDialog(t.App, OpenKind::OpenTranscription);
     EXPECT_TRUE(t.ScriptDone());
     EXPECT_TRUE(t.Saw(33, 7, " Grabar Como "));
     EXPECT_FALSE(t.Saw(33, 7, " Abrir Archivo "));
@@ -95,7 +95,7 @@ TEST_F(FileCommands, SaveThatDoesNotCompleteStopsTheCommandThatAsked) {
     InsertPartition(t.M, t.M.Partitions, "casa", "N", MemoryCheck::None);
     t.App.PartitionFileName = "falta/mio.prt";
     t.Key('S').Key('x');
-    OpenFileDialog(t.App, 4);
+    OpenFileDialog(t.App, OpenKind::OpenPartitions);
     EXPECT_TRUE(t.ScriptDone());
     EXPECT_TRUE(t.Showed(340));
     EXPECT_EQ(CountPartitions(t.M.Partitions), 1u);
@@ -114,11 +114,11 @@ TEST_F(FileCommands, NamesInUseStayOnTheirFilesWhenADialogChangesDirectory) {
   fs::current_path("datos");
   EditorApp t;
   t.Tab().Enter();
-  OpenFileDialog(t.App, 1);
+  OpenFileDialog(t.App, OpenKind::OpenTranscription);
   ASSERT_TRUE(HasCode(t, "SAL "));
   // Abrir again: files, directories, [..] entered, then Esc twice.
   t.Tab().Tab().Down().Enter().Esc().Esc();
-  OpenFileDialog(t.App, 1);
+  OpenFileDialog(t.App, OpenKind::OpenTranscription);
   EXPECT_TRUE(t.ScriptDone());
   ASSERT_TRUE(fs::equivalent(fs::current_path(), Root));
   EXPECT_NE(t.At(30, 2, 50).find("datos/ENSAYO.TRN"), std::string::npos) << t.At(30, 2, 50);
@@ -214,7 +214,7 @@ TEST_F(FileCommands, SecondFileKindsRecordTheNameOnly) {
   EditorApp t;
   Modified(t);
   t.Key('n').Tab().Enter();
-  OpenFileDialog(t.App, 8);  // asks before, though it loads nothing
+  OpenFileDialog(t.App, OpenKind::SecondJudge);  // asks before, though it loads nothing
   EXPECT_TRUE(t.Showed(321));
   EXPECT_TRUE(t.Saw(27, 7, " Fichero del segundo juez "));
   EXPECT_EQ(t.App.SecondFileName, AbsolutePath("JUEZ2.TRN"));
@@ -224,7 +224,7 @@ TEST_F(FileCommands, SecondFileKindsRecordTheNameOnly) {
   EditorApp u;
   Modified(u);
   u.Tab().Enter();
-  OpenFileDialog(u.App, 11);  // asks nothing
+  OpenFileDialog(u.App, OpenKind::SecondKappaFile);  // asks nothing
   EXPECT_TRUE(u.ScriptDone());
   EXPECT_FALSE(u.Showed(321));
   EXPECT_TRUE(u.Saw(27, 7, " Segundo fichero para Kappa "));
@@ -234,7 +234,7 @@ TEST_F(FileCommands, SecondFileKindsRecordTheNameOnly) {
   EditorApp v;
   Modified(v);
   v.Esc();
-  OpenFileDialog(v.App, 10);
+  OpenFileDialog(v.App, OpenKind::FirstKappaFile);
   EXPECT_TRUE(v.Showed(321));
   EXPECT_TRUE(v.ScriptDone());
 }
@@ -245,24 +245,24 @@ TEST_F(FileCommands, SecondFileKindsRecordTheNameOnly) {
 TEST_F(FileCommands, EveryKindHasItsTitleQuestionAndAction) {
   enum Effect { Load, MergeCodes, MergeSubjects, MergeRecords, LoadPartitions, Second };
   struct Case {
-    int Kind;
+    OpenKind Kind;
     const char* Title;
     int Column;
     bool AsksTranscription, AsksPartitions;
     Effect Does;
   };
   const Case cases[] = {
-      {1, " Abrir Archivo ", 33, true, false, Load},
-      {2, " Cargar Códigos ", 32, false, false, MergeCodes},
-      {3, " Cargar Sujetos ", 32, false, false, MergeSubjects},
-      {4, " Cargar Particiones ", 30, false, true, LoadPartitions},
-      {5, " Fichero con la primera muestra ", 25, true, false, Load},
-      {6, " Fichero con la segunda muestra ", 25, true, false, Load},
-      {7, " Fichero del primer juez ", 27, true, false, Load},
-      {8, " Fichero del segundo juez ", 27, true, false, Second},
-      {9, "", 0, false, false, MergeRecords},
-      {10, " Primer fichero para Kappa ", 27, true, false, Load},
-      {11, " Segundo fichero para Kappa ", 27, false, false, Second},
+      {OpenKind::OpenTranscription, " Abrir Archivo ", 33, true, false, Load},
+      {OpenKind::LoadCodes, " Cargar Códigos ", 32, false, false, MergeCodes},
+      {OpenKind::LoadSubjects, " Cargar Sujetos ", 32, false, false, MergeSubjects},
+      {OpenKind::OpenPartitions, " Cargar Particiones ", 30, false, true, LoadPartitions},
+      {OpenKind::FirstSample, " Fichero con la primera muestra ", 25, true, false, Load},
+      {OpenKind::SecondSample, " Fichero con la segunda muestra ", 25, true, false, Load},
+      {OpenKind::FirstJudge, " Fichero del primer juez ", 27, true, false, Load},
+      {OpenKind::SecondJudge, " Fichero del segundo juez ", 27, true, false, Second},
+      {OpenKind::LoadRecords, "", 0, false, false, MergeRecords},
+      {OpenKind::FirstKappaFile, " Primer fichero para Kappa ", 27, true, false, Load},
+      {OpenKind::SecondKappaFile, " Segundo fichero para Kappa ", 27, false, false, Second},
   };
   WriteStudy("OTRO.TRN");
   {
@@ -271,7 +271,7 @@ TEST_F(FileCommands, EveryKindHasItsTitleQuestionAndAction) {
     ASSERT_EQ(WritePartitions("OTRO.PRT", partitions), 0);
   }
   for (const Case& c : cases) {
-    const std::string kind = "kind " + std::to_string(c.Kind);
+    const std::string kind = "kind " + std::to_string(static_cast<int>(c.Kind));
     EditorApp t;
     Modified(t);
     InsertPartition(t.M, t.M.Partitions, "mia", "M", MemoryCheck::None);
@@ -528,7 +528,7 @@ TEST_F(FileCommands, PartitionFileNamesFollowTheTranscription) {
   EditorApp t;
   Retype(t, 5, "obs/*.TRN");
   t.Enter().Enter();
-  OpenFileDialog(t.App, 1);
+  OpenFileDialog(t.App, OpenKind::OpenTranscription);
   NewPartitions(t.App);
   EXPECT_EQ(t.App.PartitionFileName, AbsolutePath("ENSAYO.PRT"));
 
@@ -547,7 +547,7 @@ TEST_F(FileCommands, PartitionFileNamesFollowTheTranscription) {
   // Kind 4 reads it back.
   EditorApp v;
   v.Tab().Enter();
-  OpenFileDialog(v.App, 4);
+  OpenFileDialog(v.App, OpenKind::OpenPartitions);
   EXPECT_EQ(v.App.PartitionFileName, AbsolutePath("animales.prt"));
   EXPECT_EQ(First(v.M.Partitions)->Text(), "perro");
   EXPECT_FALSE(v.M.PartitionsModified);
@@ -572,7 +572,7 @@ TEST_F(FileCommands, OpenThenSaveGivesTheSameBytes) {
   std::ofstream("ESTUDIO.TRN", std::ios::binary) << canonical;
   EditorApp t;
   t.Tab().Enter();
-  OpenFileDialog(t.App, 1);
+  OpenFileDialog(t.App, OpenKind::OpenTranscription);
   EXPECT_EQ(CountRecords(t.M.Transcript), 4u);
   fs::rename("ESTUDIO.TRN", "antes.trn");
   EXPECT_TRUE(SaveTranscription(t.App));
@@ -588,7 +588,7 @@ TEST_F(FileCommands, MergesKeepExistingEntries) {
   t.Record("00000100", "SAL ", "PEPE", "mío"_cp);
   t.M.TranscriptionModified = false;
   t.Tab().Enter();
-  OpenFileDialog(t.App, 2);
+  OpenFileDialog(t.App, OpenKind::LoadCodes);
   EXPECT_TRUE(t.Saw(32, 7, " Cargar Códigos "));
   EXPECT_EQ(test::Keys(t.M.Codes), (std::vector<std::string>{"SAL ", "JUG "}));
   EXPECT_EQ(FindEntry(t.M.Codes, "SAL ")->Description, "Mi descripción");
@@ -596,11 +596,11 @@ TEST_F(FileCommands, MergesKeepExistingEntries) {
   EXPECT_TRUE(t.M.TranscriptionModified);
 
   t.Tab().Enter();
-  OpenFileDialog(t.App, 3);
+  OpenFileDialog(t.App, OpenKind::LoadSubjects);
   EXPECT_EQ(test::Keys(t.M.Subjects), (std::vector<std::string>{"PEPE", "ANA "}));
 
   t.Tab().Enter();
-  OpenFileDialog(t.App, 9);
+  OpenFileDialog(t.App, OpenKind::LoadRecords);
   std::string frame;
   for (int i = 0; i < 41; ++i) frame += "─";
   EXPECT_TRUE(t.Saw(21, 7, frame)) << "kind 9 has no title: the top frame is whole";

@@ -48,7 +48,7 @@ TEST_F(OpenDialog, LayoutOfBothDialogs) {
   const std::uint8_t frame = Attribute(15, 4), label = Attribute(14, 4), list = Attribute(15, 1);
   const Case cases[] = {
       {"open",
-       [](EditorApp& t) { t.Esc(); OpenFileDialog(t.App, 7); },
+       [](EditorApp& t) { t.Esc(); OpenFileDialog(t.App, OpenKind::FirstJudge); },
        20, 7, 62, 22,
        {{27, 7, " Fichero del primer juez ", frame},
         {22, 8, "Máscara de archivos", label},
@@ -105,7 +105,7 @@ TEST_F(OpenDialog, LayoutOfBothDialogs) {
 TEST_F(OpenDialog, MonochromeDirectoryLineIsReadable) {
   fs::create_directory("sub");
   const std::function<void(EditorApp&)> runs[] = {
-      [](EditorApp& t) { t.Tab().Down().Down().Enter().Esc().Esc(); OpenFileDialog(t.App, 1); },
+      [](EditorApp& t) { t.Tab().Down().Down().Enter().Esc().Esc(); OpenFileDialog(t.App, OpenKind::OpenTranscription); },
       [](EditorApp& t) {
         std::string name = "x";
         t.Tab().Down().Down().Enter().Esc();
@@ -137,7 +137,7 @@ TEST_F(OpenDialog, TabGoesFromMaskToFilesToDirectoriesAndBack) {
   fs::create_directory("sub1");
   EditorApp t;
   t.Tab().Tab().Tab().Esc();
-  OpenFileDialog(t.App, 1);
+  OpenFileDialog(t.App, OpenKind::OpenTranscription);
   EXPECT_TRUE(t.ScriptDone());
   ASSERT_EQ(t.Keyboard.Screens.size(), 4u);
   const ScreenGrid& mask = t.Keyboard.Screens[0];
@@ -176,13 +176,13 @@ TEST_F(OpenDialog, EscEndsFromMaskOrFilesButOnlyLeavesTheDirectoryList) {
   EditorApp t;
   t.Tab().Tab().Esc();  // mask, files, directories: back to the mask
   t.Esc();              // mask: ends
-  OpenFileDialog(t.App, 1);
+  OpenFileDialog(t.App, OpenKind::OpenTranscription);
   EXPECT_TRUE(t.ScriptDone());
   EXPECT_EQ(t.Keyboard.Screens.size(), 4u);
 
   EditorApp u;
   u.Tab().Esc();  // the file list ends the dialog
-  OpenFileDialog(u.App, 1);
+  OpenFileDialog(u.App, OpenKind::OpenTranscription);
   EXPECT_TRUE(u.ScriptDone());
   EXPECT_EQ(u.Keyboard.Screens.size(), 2u);
 }
@@ -193,7 +193,7 @@ TEST_F(OpenDialog, MaskWithADirectoryPartEntersItAndKeepsIt) {
   EditorApp t;
   Retype(t, 5, "obs/*.trn");
   t.Enter().Enter();
-  OpenFileDialog(t.App, 1);
+  OpenFileDialog(t.App, OpenKind::OpenTranscription);
   EXPECT_TRUE(t.ScriptDone());
   EXPECT_EQ(fs::current_path(), Root / "obs");
   EXPECT_EQ(t.App.TranscriptionMask, "obs/*.trn");
@@ -215,14 +215,14 @@ TEST_F(OpenDialog, MaskWithoutExtensionIsStoredWithTheFamilyExtension) {
   EditorApp t;
   Retype(t, 5, "*");
   t.Enter().Esc();
-  OpenFileDialog(t.App, 1);
+  OpenFileDialog(t.App, OpenKind::OpenTranscription);
   EXPECT_EQ(t.App.TranscriptionMask, "*.TRN");
   EXPECT_EQ(TextAt(t.Keyboard.Screens.back(), 23, 11, 5), "notas");
 
   EditorApp p;
   Retype(p, 5, "*");
   p.Enter().Esc();
-  OpenFileDialog(p.App, 4);
+  OpenFileDialog(p.App, OpenKind::OpenPartitions);
   EXPECT_EQ(p.App.PartitionMask, "*.PRT");
   EXPECT_EQ(p.App.TranscriptionMask, "*.TRN");
   EXPECT_EQ(TextAt(p.Keyboard.Screens[0], 30, 7, 20), " Cargar Particiones ");
@@ -235,7 +235,7 @@ TEST_F(OpenDialog, MaskMatchingNothingReturnsToTheMaskAndTabGoesToDirectories) {
   t.Enter();      // no file: the mask field again
   t.Tab();        // with the file list empty, Tab enters the directories
   t.Esc().Esc();  // back to the mask, then out
-  OpenFileDialog(t.App, 1);
+  OpenFileDialog(t.App, OpenKind::OpenTranscription);
   EXPECT_TRUE(t.ScriptDone());
   const auto& screens = t.Keyboard.Screens;
   const std::size_t afterEnter = 5 * 2 + 5 + 1;  // five Del, five characters, Enter
@@ -251,7 +251,7 @@ TEST_F(OpenDialog, DirectoryThatCannotBeEnteredShowsItsErrorAndReturnsToTheMask)
   Retype(t, 5, "nodir/*.TRN");
   t.Enter().Key('x');  // message 3, then the mask field again
   t.Esc().Key('x');    // the stored mask still names the directory
-  OpenFileDialog(t.App, 1);
+  OpenFileDialog(t.App, OpenKind::OpenTranscription);
   EXPECT_TRUE(t.ScriptDone());
   EXPECT_TRUE(t.Showed(3));
   EXPECT_EQ(fs::current_path(), Root);
@@ -263,7 +263,7 @@ TEST_F(OpenDialog, DirectoryThatCannotBeEnteredShowsItsErrorAndReturnsToTheMask)
   Retype(u, 5, "nodir/x");
   u.Enter().Key('x');
   u.Esc().Key('x');
-  OpenFileDialog(u.App, 1);
+  OpenFileDialog(u.App, OpenKind::OpenTranscription);
   EXPECT_TRUE(u.ScriptDone());
   const ScreenGrid& again = u.Keyboard.Screens[u.Keyboard.Screens.size() - 2];
   EXPECT_EQ(TextAt(again, 43, 8, 14), "nodir/x       ");
@@ -277,7 +277,7 @@ TEST_F(OpenDialog, ListsScrollByOneRowAtTheirEdges) {
   for (int i = 0; i < 10; ++i) t.Down();
   for (int i = 0; i < 10; ++i) t.Up();
   t.Esc();
-  OpenFileDialog(t.App, 1);
+  OpenFileDialog(t.App, OpenKind::OpenTranscription);
   const ScreenGrid& bottom = t.Keyboard.Screens[1 + 2 * 10];
   EXPECT_EQ(TextAt(bottom, 23, 20, 7), "f11.trn");
   EXPECT_EQ(bottom.At(23, 20).Attr, Selected);
@@ -297,7 +297,7 @@ TEST_F(OpenDialog, EnterOnParentGoesUpAndRedrawsBothLists) {
   EditorApp t;
   t.Tab().Tab().Down().Enter();  // files, directories, [..]
   t.Esc().Esc();
-  OpenFileDialog(t.App, 1);
+  OpenFileDialog(t.App, OpenKind::OpenTranscription);
   EXPECT_TRUE(t.ScriptDone());
   EXPECT_EQ(fs::current_path(), Root);
   EXPECT_EQ(TextAt(t.Keyboard.Screens[1], 23, 11, 9), "abajo.trn");
@@ -317,7 +317,7 @@ TEST_F(OpenDialog, LongNamesShowWhatFitsAndLongPathsTheirEnd) {
   fs::current_path(deep);
   EditorApp t;
   t.Tab().Esc();
-  OpenFileDialog(t.App, 1);
+  OpenFileDialog(t.App, OpenKind::OpenTranscription);
   const ScreenGrid& mask = t.Keyboard.Screens[0];
   EXPECT_EQ(TextAt(mask, 23, 11, 17), longName.substr(0, 16) + " ");
   EXPECT_EQ(TextAt(t.Keyboard.Screens[1], 23, 11, 17), longName.substr(0, 17));

@@ -203,7 +203,7 @@ TEST_F(OpenDialogWalk, EndsAsTheStepsSay) {
 
     std::string mask = startMask;
     std::optional<std::string> chosen;
-    ASSERT_NO_THROW(chosen = RunOpenDialog(t.App, 1, mask)) << "round " << round;
+    ASSERT_NO_THROW(chosen = RunOpenDialog(t.App, OpenKind::OpenTranscription, mask)) << "round " << round;
     EXPECT_TRUE(t.ScriptDone()) << "round " << round;
     EXPECT_EQ(chosen, model.Result) << "round " << round;
     EXPECT_EQ(fs::current_path(), expectedDirectory) << "round " << round;
