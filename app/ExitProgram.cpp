@@ -5,21 +5,14 @@
 
 namespace valdo {
 
-namespace {
+void ExitProgram(Application& app) { ExitProgram(app, {SaveTranscription, SavePartitions}); }
 
-// Saving is the Grabar command of its menu: item 3 of " Ficheros " for the
-// transcription, item 3 of the partitions sub-menu for the partitions.
-void SaveTranscriptionForExit(Application& app) { RunMainCommand(app, 1, 3); }
-void SavePartitionsForExit(Application& app) { RunSubMenuAction(app, SubMenu::Partitions, 3); }
-
-}  // namespace
-
-void ExitProgram(Application& app) {
+void ExitProgram(Application& app, const ExitSaves& saves) {
   bool go = true;
   if (app.Model.TranscriptionModified) {
     const int answer = AskMessage(app, 335);
     if (IsYes(answer)) {
-      SaveTranscriptionForExit(app);
+      saves.Transcription(app);
       // Only a save that went through lets the program end.
       go = !app.Model.TranscriptionModified;
     } else {
@@ -29,7 +22,7 @@ void ExitProgram(Application& app) {
   if (app.Model.PartitionsModified && go) {
     const int answer = AskMessage(app, 340);
     if (IsYes(answer)) {
-      SavePartitionsForExit(app);
+      saves.Partitions(app);
       go = !app.Model.PartitionsModified;
     } else {
       go = answer != '\x1b';

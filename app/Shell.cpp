@@ -152,7 +152,7 @@ void RegisterShellCommands(CommandTable& table) {
     SetMainCommand(table, entry.Menu, entry.Item, [entry](Application& app) {
       RunSubMenu(app, entry.Menu, entry.Sub, entry.Letter);
     });
-  SetMainCommand(table, 1, 5, ExitProgram);
+  SetMainCommand(table, 1, 5, [](Application& app) { ExitProgram(app); });
   SetMainCommand(table, 4, 1, ShowAbout);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The program from start to end: start-up, the main loop with its dispatch,
 // the sub-menu loops, the About box and the exit command.
+#include <functional>
+
 namespace valdo {
 
 struct Application;
@@ -33,8 +35,17 @@ void RunSubMenu(Application& app, int parentMenu, SubMenu subMenu, char helpLett
 
 void ShowAbout(Application& app);
 
+// The saves that the exit command offers; each is true when the file was
+// written.
+struct ExitSaves {
+  std::function<bool(Application&)> Transcription;
+  std::function<bool(Application&)> Partitions;
+};
+
 // Asks about unsaved work and, unless the user cancels, clears the screen and
-// asks the main loop to end with exit code 0.
+// asks the main loop to end with exit code 0. The saves are the file
+// commands' own Grabar of the transcription and of the partitions.
 void ExitProgram(Application& app);
+void ExitProgram(Application& app, const ExitSaves& saves);
 
 }  // namespace valdo

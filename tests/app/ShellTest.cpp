@@ -270,16 +270,18 @@ TEST(Shell, ExitAsksAboutUnsavedWork) {
     t.App.Model.TranscriptionModified = c.Transcription;
     t.App.Model.PartitionsModified = c.Partitions;
     int transcriptionSaves = 0, partitionSaves = 0;
-    SetMainCommand(t.App.Commands, 1, 3, [&](Application& app) {
-      ++transcriptionSaves;
-      if (c.TranscriptionSaves) app.Model.TranscriptionModified = false;
-    });
-    SetSubMenuAction(t.App.Commands, SubMenu::Partitions, 3, [&](Application& app) {
-      ++partitionSaves;
-      if (c.PartitionsSave) app.Model.PartitionsModified = false;
-    });
+    const ExitSaves saves{[&](Application& app) {
+                            ++transcriptionSaves;
+                            if (c.TranscriptionSaves) app.Model.TranscriptionModified = false;
+                            return c.TranscriptionSaves;
+                          },
+                          [&](Application& app) {
+                            ++partitionSaves;
+                            if (c.PartitionsSave) app.Model.PartitionsModified = false;
+                            return c.PartitionsSave;
+                          }};
     for (char answer : c.Answers) t.Key(static_cast<unsigned char>(answer));
-    ExitProgram(t.App);
+    ExitProgram(t.App, saves);
     EXPECT_TRUE(t.Keyboard.ScriptDone()) << c.Name;
     EXPECT_EQ(t.App.ExitRequested, c.Exits) << c.Name;
     EXPECT_EQ(transcriptionSaves, c.TranscriptionSaveCalls) << c.Name;
