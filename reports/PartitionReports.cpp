@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/CodePage.h"
+#include "reports/NumberFormat.h"
 
 namespace valdo {
 
@@ -17,12 +18,6 @@ std::string Padded(std::string_view text, std::size_t width) {
   return cut;
 }
 
-std::string Fixed(double value, int width, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
-  return text;
-}
-
 void AddStatisticsRows(ReportDocument& doc, const PartitionList& partitions) {
   std::string line;
   for (const PartitionEntry* entry = First(partitions); entry != nullptr; entry = Next(entry)) {
@@ -31,9 +26,9 @@ void AddStatisticsRows(ReportDocument& doc, const PartitionList& partitions) {
     line += Padded(entry->Text(), 23);
     line += "  ";
     line += Padded(entry->Label, 22);
-    line += Fixed(entry->Frequency, 8, 0);
+    line += FormatReal(entry->Frequency, 8, 0);
     line += ' ';
-    line += Fixed(entry->Percentage, 5, 2);
+    line += FormatReal(entry->Percentage, 5, 2);
     AddLine(doc, line);
   }
 }
@@ -76,8 +71,8 @@ ReportDocument MeanLengthReport(std::string_view partitionFileName, std::string_
   AddLine(doc, "    Fichero de particiones............: " + std::string(partitionFileName));
   AddLine(doc, "    Sujeto......: " + std::string(subjectKey) + " " + std::string(subjectDescription));
   AddLine(doc, "");
-  AddLine(doc, "    Total de letras......................: " + Fixed(totalLetters, 5, 0));
-  AddLine(doc, "    Total palabras.......................: " + Fixed(totalWords, 5, 0));
+  AddLine(doc, "    Total de letras......................: " + FormatReal(totalLetters, 5, 0));
+  AddLine(doc, "    Total palabras.......................: " + FormatReal(totalWords, 5, 0));
   AddLine(doc, "    Longitud Media de Enunciados.........: " + std::string(meanLength));
   AddLine(doc, "");
   return doc;

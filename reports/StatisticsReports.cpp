@@ -1,27 +1,13 @@
 #include "reports/StatisticsReports.h"
 
-#include <cstdio>
 #include <string>
 
 #include "platform/CodePage.h"
+#include "reports/NumberFormat.h"
 
 namespace valdo {
 
 namespace {
-
-// x:w:d of the report layouts: rounded to d decimals, right-aligned in at
-// least w characters.
-std::string Real(double x, int width, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%*.*f", width, decimals, x);
-  return text;
-}
-
-std::string Whole(std::int64_t n, int width) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%*lld", width, static_cast<long long>(n));
-  return text;
-}
 
 std::string Pad(std::string_view text, std::size_t length) {
   std::string padded(text.substr(0, length));
@@ -37,8 +23,8 @@ ReportDocument FrequencyReport(const CodeList& codes, std::string_view subjectKe
   ReportDocument doc;
   const std::string heading = "      Análisis de Frecuencias para códigos"_cp;
   doc.Title = heading + "\r\n" + "       Sujeto de referencia del análisis.. "_cp + std::string(subjectKey) +
-              "     Moda.. " + std::string(modeKey) + "\r\n" + "       Total de Ocurrencias... " + Whole(total, 5) +
-              "                Rango... " + Whole(range, 5);
+              "     Moda.. " + std::string(modeKey) + "\r\n" + "       Total de Ocurrencias... " + FormatWhole(total, 5) +
+              "                Rango... " + FormatWhole(range, 5);
   doc.Subtitle = "  Cod   Descripción                                              Frec     %"_cp;
   doc.LaterTitle = heading;
   doc.LineCounterStart = 9;
@@ -49,7 +35,7 @@ ReportDocument FrequencyReport(const CodeList& codes, std::string_view subjectKe
     line += code->Key().View();
     line += "  ";
     line += Pad(code->Description, DescriptionWidth);
-    line += "  " + Real(code->Stat1, 7, 0) + "  " + Real(code->Stat2, 5, 2) + "%";
+    line += "  " + FormatReal(code->Stat1, 7, 0) + "  " + FormatReal(code->Stat2, 5, 2) + "%";
     AddLine(doc, line);
   }
   return doc;
@@ -69,9 +55,9 @@ ReportDocument StatisticsReport(const CodeList& codes) {
     AddPageCheck(doc);
     line = "    ";
     line += code->Key().View();
-    line += "  " + Real(code->Stat1, 6, 0) + "  " + Real(code->Stat2, 6, 0) + "  " + Real(code->Stat3, 6, 2) + "  ";
+    line += "  " + FormatReal(code->Stat1, 6, 0) + "  " + FormatReal(code->Stat2, 6, 0) + "  " + FormatReal(code->Stat3, 6, 2) + "  ";
     line += code->ModeSubject ? std::string(code->ModeSubject->Key().View()) : std::string(4, ' ');
-    for (const double value : {code->Stat5, code->Stat6, code->Stat7, code->Stat8}) line += "  " + Real(value, 6, 2);
+    for (const double value : {code->Stat5, code->Stat6, code->Stat7, code->Stat8}) line += "  " + FormatReal(value, 6, 2);
     AddLine(doc, line);
   }
   return doc;
@@ -93,9 +79,9 @@ ReportDocument StudentReport(StudentKind kind, std::string_view firstFile, std::
   std::string rule = "    ";
   for (int i = 0; i < 60; ++i) rule += "─"_cp;
   AddLine(doc, rule);
-  AddLine(doc, "    t de Student: " + Real(t, 10, 4));
-  AddLine(doc, "    Grados de libertad: " + Real(degreesOfFreedom, 6, 0));
-  AddLine(doc, "    Percentil por interpolación en tablas: "_cp + Real(percentile, 6, 3));
+  AddLine(doc, "    t de Student: " + FormatReal(t, 10, 4));
+  AddLine(doc, "    Grados de libertad: " + FormatReal(degreesOfFreedom, 6, 0));
+  AddLine(doc, "    Percentil por interpolación en tablas: "_cp + FormatReal(percentile, 6, 3));
   return doc;
 }
 

@@ -1,20 +1,13 @@
 #include "reports/TimeTableReport.h"
 
-#include <cstdio>
 #include <string>
 
 #include "platform/CodePage.h"
+#include "reports/NumberFormat.h"
 
 namespace valdo {
 
 namespace {
-
-// x:w:d: rounded to d decimals, right-aligned in at least w characters.
-std::string Fixed(double value, int width, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
-  return text;
-}
 
 // Where the "*" of a matching row goes: column 37, the middle blank between
 // the seconds and the code.
@@ -26,13 +19,13 @@ std::string RowText(const TimeTableResult& result, std::size_t i) {
   std::string line(12, ' ');
   line += DisplayForm(r.Time().View());
   line += "   ";
-  line += Fixed(f.Seconds, 9, 2);
+  line += FormatReal(f.Seconds, 9, 2);
   line += "   ";
   line += r.Pairs[0].Code.View();
   line += "   ";
   line += r.Pairs[0].Subject.View();
   line += "   ";
-  if (f.ShowsDifference) line += Fixed(f.Difference, 9, 2);
+  if (f.ShowsDifference) line += FormatReal(f.Difference, 9, 2);
   if (f.Matches && line.size() > MatchMark) line[MatchMark] = '*';
   return line;
 }
@@ -57,7 +50,7 @@ ReportDocument TimeTableReport(const TimeTableResult& result) {
   if (result.Listed.empty())
     AddLine(doc, "           No se encontraron ocurrencias");
   else if (!IsPatternTitle(result.Title))
-    AddLine(doc, "            Media: " + Fixed(result.Mean, 7, 2));
+    AddLine(doc, "            Media: " + FormatReal(result.Mean, 7, 2));
   return doc;
 }
 
