@@ -6,9 +6,17 @@
 // Keys follow the one-code scheme of the keyboard: an ordinary key gives its
 // character code (code page 437); an extended key gives 0 on one read and its
 // second code on the next (see platform/Keys.h).
+#include <optional>
+#include <string>
+
 #include "platform/ScreenGrid.h"
 
 namespace valdo {
+
+struct PixelSize {
+  int Width = 0;
+  int Height = 0;
+};
 
 class Console {
  public:
@@ -19,6 +27,15 @@ class Console {
   virtual bool KeyWaiting() = 0;
   // Shows the grid now (used where the program draws without reading keys).
   virtual void Refresh() = 0;
+
+  // Pictures (sixel graphics), on a terminal that shows them: the pixels of
+  // the screen's 80 x 25 cells there, nothing elsewhere. The first call may
+  // wait a moment for the terminal's answer to whether it shows them.
+  virtual std::optional<PixelSize> PicturePixels() { return std::nullopt; }
+  // Lays the picture over the grid from the cell (column, row) at each paint
+  // until ClearPicture, which shows the grid whole again.
+  virtual void ShowPicture(const std::string& /*sixel*/, int /*column*/, int /*row*/) {}
+  virtual void ClearPicture() {}
 };
 
 }  // namespace valdo

@@ -36,9 +36,26 @@ class HeadlessConsole : public Console {
   bool KeyWaiting() override { ++Polls; return !Keys.empty(); }
   void Refresh() override {}
 
+  std::optional<PixelSize> PicturePixels() override { return PicturePixelsAnswer; }
+  void ShowPicture(const std::string& sixel, int column, int row) override {
+    Picture = sixel;
+    LastPicture = sixel;
+    PictureColumn = column;
+    PictureRow = row;
+    ++PicturesShown;
+  }
+  void ClearPicture() override { Picture.clear(); }
+
   bool ScriptDone() const { return Keys.empty(); }
   int Reads = 0;
   int Polls = 0;
+  // A test sets this to play a terminal that shows pictures.
+  std::optional<PixelSize> PicturePixelsAnswer;
+  std::string Picture;  // the one shown now, "" for none
+  std::string LastPicture;
+  int PictureColumn = 0;
+  int PictureRow = 0;
+  int PicturesShown = 0;
 
  private:
   const ScreenGrid& Grid;

@@ -51,6 +51,18 @@ int LetterKey(char final) {
   }
 }
 
+std::vector<int> NumbersOf(std::string_view params) {
+  std::vector<int> numbers{0};
+  for (char c : params) {
+    if (c == ';') {
+      numbers.push_back(0);
+    } else if (c >= '0' && c <= '9' && numbers.back() < 100000) {
+      numbers.back() = numbers.back() * 10 + (c - '0');
+    }
+  }
+  return numbers;
+}
+
 }  // namespace
 
 void KeyDecoder::Feed(std::string_view bytes, std::int64_t nowMs) {
@@ -146,6 +158,10 @@ std::size_t KeyDecoder::DecodeCsi(bool expired) {
   if (paramsEnd != i) return used;  // intermediate bytes: no key of ours
 
   const std::string_view params(Pending.data() + 2, paramsEnd - 2);
+  if (final == 'c' && params.starts_with('?')) {
+    Attributes = NumbersOf(params.substr(1));
+    return used;
+  }
   int first = 0;
   std::size_t p = 0;
   while (p < params.size() && params[p] >= '0' && params[p] <= '9') {

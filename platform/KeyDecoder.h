@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace valdo {
 
@@ -30,6 +31,10 @@ class KeyDecoder {
   // The next code; the caller checks HasKey first.
   int TakeKey();
 
+  // The terminal's answer to the device-attributes query (ESC [ ? 62 ; 4 c
+  // gives 62 and 4), once it has come; it is never taken as keys.
+  const std::optional<std::vector<int>>& DeviceAttributes() const { return Attributes; }
+
  private:
   // Decodes one key at the front of Pending; returns the bytes used, or 0
   // when the sequence is unfinished (and `expired` is false).
@@ -43,6 +48,7 @@ class KeyDecoder {
   std::string Pending;
   std::int64_t LastByteMs = 0;
   std::deque<int> Keys;
+  std::optional<std::vector<int>> Attributes;
 };
 
 }  // namespace valdo

@@ -158,6 +158,11 @@ constexpr const char* SmallTerminalNotice = "Agrande la ventana a 80 x 25";
 // terminals ignore both.
 constexpr const char* AltSendsEscape = "\x1b[?1036s\x1b[?1036h";
 constexpr const char* AltSendsEscapeRestore = "\x1b[?1036r";
+// Device attributes: the answer lists 4 when the terminal shows sixels.
+constexpr const char* AskAttributes = "\x1b[c";
+constexpr int SixelAttribute = 4;
+// How long after the question the first picture waits for the answer.
+constexpr std::int64_t AttributesWaitMs = 700;
 
 }  // namespace
 
@@ -179,11 +184,17 @@ struct TerminalConsole::State {
   int WakeWrite = -1;
   // The second code of an extended key is still owed to the program.
   bool SecondCodeDue = false;
+  std::int64_t AttributesAskedMs = 0;
+  std::string Picture;  // sixel bytes laid over the grid, "" for none
+  int PictureColumn = 1;
+  int PictureRow = 1;
+  bool PictureDue = false;
 
   void SetUpColours();
   void SetUpRestoreSequence();
   void PaintCell(int column, int row, Cell cell);
   void Paint();
+  void PaintPicture();
   void ShowCursor(bool visible, CursorShape shape);
   void CheckResize();
   bool TooSmall();
@@ -288,6 +299,7 @@ void TerminalConsole::State::Paint() {
     return;
   }
   NoticeShown = false;
+  if (NeedFullPaint) PictureDue = true;
   for (int row = 1; row <= ScreenRows; ++row) {
     for (int column = 1; column <= ScreenColumns; ++column) {
       const std::size_t i = static_cast<std::size_t>((row - 1) * ScreenColumns + (column - 1));
@@ -303,6 +315,18 @@ void TerminalConsole::State::Paint() {
   const int row = std::clamp(Grid.CursorRow, 1, ScreenRows);
   move(row - 1, column - 1);
   ShowCursor(Grid.Cursor != CursorShape::Hidden, Grid.Cursor);
+  PaintPicture();
+}
+
+// After ncurses has flushed the cells; the cursor is put back where ncurses
+// left it, so its own moves stay right.
+void TerminalConsole::State::PaintPicture() {
+  if (Picture.empty() || !PictureDue) return;
+  std::string bytes = "\x1b" "7\x1b[" + std::to_string(PictureRow) + ";" + std::to_string(PictureColumn) + "H";
+  bytes += Picture;
+  bytes += "\x1b" "8";
+  WriteAll(bytes.data(), bytes.size());
+  PictureDue = false;
 }
 
 void TerminalConsole::State::CheckResize() {
@@ -397,6 +421,10 @@ TerminalConsole::TerminalConsole(const ScreenGrid& grid) : S(std::make_unique<St
   typeahead(-1);  // the keyboard is ours; ncurses must not read it
   S->SetUpColours();
   erase();
+  // Asked now, so that the answer is in by the first picture; it is taken
+  // out of the keyboard's bytes whenever it comes.
+  WriteAll(AskAttributes, std::strlen(AskAttributes));
+  S->AttributesAskedMs = NowMs();
 }
 
 TerminalConsole::~TerminalConsole() {
@@ -468,5 +496,40 @@ bool TerminalConsole::KeyWaiting() {
 }
 
 void TerminalConsole::Refresh() { S->Paint(); }
+
+std::optional<PixelSize> TerminalConsole::PicturePixels() {
+  for (;;) {
+    S->ThrowIfEnding();
+    const std::int64_t left = S->AttributesAskedMs + AttributesWaitMs - NowMs();
+    if (S->Decoder.DeviceAttributes() || left <= 0) break;
+    S->Pump(static_cast<int>(left));
+  }
+  const auto& attributes = S->Decoder.DeviceAttributes();
+  if (!attributes || std::find(attributes->begin() + 1, attributes->end(), SixelAttribute) == attributes->end())
+    return std::nullopt;
+  // The pixels of the window, which the terminal keeps with its size; a
+  // terminal that leaves them out cannot have a picture placed on the cells.
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_xpixel == 0 || size.ws_ypixel == 0 ||
+      size.ws_col < ScreenColumns || size.ws_row < ScreenRows)
+    return std::nullopt;
+  return PixelSize{size.ws_xpixel * ScreenColumns / size.ws_col, size.ws_ypixel * ScreenRows / size.ws_row};
+}
+
+void TerminalConsole::ShowPicture(const std::string& sixel, int column, int row) {
+  if (sixel == S->Picture && column == S->PictureColumn && row == S->PictureRow) return;
+  S->Picture = sixel;
+  S->PictureColumn = column;
+  S->PictureRow = row;
+  S->PictureDue = true;
+}
+
+void TerminalConsole::ClearPicture() {
+  if (S->Picture.empty()) return;
+  S->Picture.clear();
+  // Only a cleared screen is sure to lose the picture's pixels.
+  clearok(curscr, TRUE);
+  S->NeedFullPaint = true;
+}
 
 }  // namespace valdo

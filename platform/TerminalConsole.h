@@ -39,6 +39,11 @@ class TerminalConsole : public Console {
   int ReadKey() override;
   bool KeyWaiting() override;
   void Refresh() override;
+  // Sixel pictures when the terminal's device attributes list them (asked
+  // at construction) and it gives its pixel size.
+  std::optional<PixelSize> PicturePixels() override;
+  void ShowPicture(const std::string& sixel, int column, int row) override;
+  void ClearPicture() override;
 
   // Gives the terminal back; later calls do nothing.
   void Shutdown();

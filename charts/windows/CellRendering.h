@@ -12,10 +12,9 @@ namespace valdo {
 
 using CellPicture = std::array<Cell, ScreenCells>;
 
-// Each half cell takes the colour most present in its block, where any
-// colour but the background counts ten times, so that one-pixel lines and text
-// strokes stay visible. Text cells have only 8 background colours: the half
-// with a bright colour becomes the foreground.
+// Each half cell is a pixel of the canvas scaled to 80 x 50 (ScalePicture).
+// Text cells have only 8 background colours: the half with a bright colour
+// becomes the foreground.
 CellPicture RenderInCells(const Canvas& canvas);
 
 }  // namespace valdo

@@ -8,6 +8,8 @@
 
 #include "session/Application.h"
 #include "charts/PngFile.h"
+#include "charts/ScaledPicture.h"
+#include "charts/SixelPicture.h"
 #include "charts/StrokeFont.h"
 #include "charts/windows/CellRendering.h"
 #include "platform/CodePage.h"
@@ -97,6 +99,30 @@ void ShowInCells(Application& app, const Canvas& canvas, const StrokeFont& font,
   WriteCellLabels(app, canvas, font, form, data);
 }
 
+// The chart as large as it fits above the last row, with the canvas's
+// proportions, centred; the cells under it are blank.
+bool ShowAsPicture(Application& app, const Canvas& canvas, PixelSize pixels) {
+  const int cellWidth = pixels.Width / ScreenColumns;
+  const int cellHeight = pixels.Height / ScreenRows;
+  if (cellWidth <= 0 || cellHeight <= 0) return false;
+  const int roomWidth = cellWidth * ScreenColumns;
+  const int roomHeight = cellHeight * (ScreenRows - 1);
+  const int width = std::min(roomWidth, roomHeight * CanvasWidth / CanvasHeight);
+  const int height = width * CanvasHeight / CanvasWidth;
+  const std::string sixel = SixelOf(ScalePicture(canvas, width, height));
+  if (sixel.empty()) return false;
+  const std::uint8_t blank = Attribute(LabelFore, canvas.Background & 7);
+  for (Cell& cell : app.Screen.Grid.Cells) cell = {' ', blank};
+  app.Terminal.ShowPicture(sixel, 1 + (roomWidth - width) / 2 / cellWidth, 1);
+  return true;
+}
+
+// Gives the grid back whole however the chart window ends.
+struct PictureGuard {
+  Console& Terminal;
+  ~PictureGuard() { Terminal.ClearPicture(); }
+};
+
 void SaveChart(Application& app, const Canvas& canvas) {
   const std::string name = FreePictureName(std::filesystem::current_path().string());
   const std::string failure = name.empty() ? std::string("no queda nombre libre GRAFIC01-99.PNG") : WritePng(canvas, name);
@@ -131,6 +157,8 @@ void ShowChart(Application& app, ChartFamily family, ChartForm form) {
     return;
   }
   HideCursor(app);
+  const std::optional<PixelSize> pixels = app.Terminal.PicturePixels();
+  const PictureGuard guard{app.Terminal};
   const PairCounts counts(model.Transcript);
   const CatalogEntry* current = First(BrowsedList(model, family));
   ChartData data = CountChart(model, counts, family, *current);
@@ -141,7 +169,7 @@ void ShowChart(Application& app, ChartFamily family, ChartForm form) {
       data = CountChart(model, counts, family, *current);
       RedrawChart(canvas, font.Font, form, data);
     }
-    ShowInCells(app, canvas, font.Font, form, data);
+    if (!pixels || !ShowAsPicture(app, canvas, *pixels)) ShowInCells(app, canvas, font.Font, form, data);
     int key = ReadKey(app);
     bool extended = false;
     if (key == keys::Extended) {

@@ -2,8 +2,9 @@
 // The four chart commands: the chart of the first subject or code, Left and
 // Right stepping through the list, G saving the chart as a PNG in the
 // current directory (its name shown), Esc giving back the text screen.
-// The chart is shown in the text cells as half blocks with its labels
-// written as text over it.
+// On a terminal that shows sixel graphics the chart is the canvas itself,
+// scaled to fit above the last row; elsewhere it is shown in the text cells
+// as half blocks with its labels written as text over it.
 #include <string>
 
 #include "charts/ChartDrawing.h"

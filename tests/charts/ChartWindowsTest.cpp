@@ -6,10 +6,13 @@
 
 #include "ChartFont.h"
 #include "analysis/Study.h"
+#include "charts/ScaledPicture.h"
+#include "charts/SixelPicture.h"
 #include "charts/windows/CellRendering.h"
 #include "platform/Keys.h"
 #include "session/StatusRows.h"
 #include "support/PngPixels.h"
+#include "support/SixelPixels.h"
 #include "support/TempDir.h"
 #include "support/TestApp.h"
 #include "ui/Screen.h"
@@ -99,6 +102,36 @@ TEST_F(ChartWindowsTest, ShowsTheChartInCellsWithItsLabelsAndStepsWithTheArrows)
   const std::string pie = ScreenAfter(t, ChartFamily::Code, ChartForm::Pie);
   EXPECT_NE(pie.find("S1 66.67%"), std::string::npos) << pie;
   EXPECT_NE(pie.find("<Más>"), std::string::npos);
+}
+
+TEST_F(ChartWindowsTest, OnASixelTerminalShowsTheCanvasItselfAndGivesTheScreenBack) {
+  // 8 x 16 pixel cells: the chart fits 24 rows (384 pixels), so 512 x 384,
+  // centred 64 pixels (8 columns) in.
+  t.Keyboard.PicturePixelsAnswer = PixelSize{640, 400};
+  const ScreenSnapshot before = SaveScreen(t.App);
+  t.Extended(keys::Right).Key(keys::Esc);
+  ShowChart(t.App, ChartFamily::Subject, ChartForm::Pie);
+  EXPECT_EQ(t.Keyboard.PicturesShown, 2);
+  EXPECT_TRUE(t.Keyboard.Picture.empty()) << "Esc takes the picture away";
+  EXPECT_EQ(SaveScreen(t.App).Cells, before.Cells);
+  EXPECT_EQ(t.Keyboard.PictureColumn, 9);
+  EXPECT_EQ(t.Keyboard.PictureRow, 1);
+  Model m;
+  Study(m);
+  const ChartData second = CountChart(m, PairCounts(m.Transcript), ChartFamily::Subject, *Next(First(m.Subjects)));
+  const IndexedPicture want = ScalePicture(DrawWholeChart(test::ChartFont(), ChartForm::Pie, second, false), 512, 384);
+  EXPECT_EQ(test::DifferingPixels(test::DecodeSixel(t.Keyboard.LastPicture), want), 0);
+
+  // The cells under the picture are blank; it goes however the window ends.
+  const std::string screen = ScreenAfter(t, ChartFamily::Subject, ChartForm::Bar);
+  EXPECT_EQ(screen.find("▀"), std::string::npos) << screen;
+  EXPECT_TRUE(t.Keyboard.Picture.empty());
+
+  // Cells too small to hold a picture: the chart is drawn in the cells.
+  t.Keyboard.PicturePixelsAnswer = PixelSize{40, 20};
+  const int shown = t.Keyboard.PicturesShown;
+  EXPECT_NE(ScreenAfter(t, ChartFamily::Code, ChartForm::Pie).find("S1 66.67%"), std::string::npos);
+  EXPECT_EQ(t.Keyboard.PicturesShown, shown);
 }
 
 TEST_F(ChartWindowsTest, EmptyListsShowTheirMessage) {

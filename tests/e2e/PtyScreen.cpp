@@ -29,13 +29,7 @@ int ElapsedMs(Clock::time_point since) {
 }
 
 void WriteBack(const char* bytes, size_t length, void* user) {
-  int fd = *static_cast<int*>(user);
-  while (length > 0) {
-    ssize_t n = write(fd, bytes, length);
-    if (n <= 0) return;
-    bytes += n;
-    length -= static_cast<size_t>(n);
-  }
+  static_cast<PtyScreen*>(user)->Answer(bytes, length);
 }
 
 int OnTermProp(VTermProp prop, VTermValue* value, void* user) {
@@ -58,7 +52,7 @@ const VTermScreenCallbacks ScreenCallbacks = {
 PtyScreen::PtyScreen(int rows, int columns) : Rows(rows), Columns(columns) {
   Term = vterm_new(rows, columns);
   vterm_set_utf8(Term, 1);
-  vterm_output_set_callback(Term, WriteBack, &Master);
+  vterm_output_set_callback(Term, WriteBack, this);
   Screen = vterm_obtain_screen(Term);
   vterm_screen_enable_altscreen(Screen, 1);
   vterm_screen_set_callbacks(Screen, &ScreenCallbacks, this);
@@ -82,6 +76,35 @@ void PtyScreen::OnProperty(int prop, int value) {
     case VTERM_PROP_ALTSCREEN: AltScreenOn = value != 0; break;
     default: break;
   }
+}
+
+void PtyScreen::ActAsSixelTerminal(int cellWidth, int cellHeight) {
+  AttributesAnswer = "\x1b[?62;4;22c";
+  CellWidth = cellWidth;
+  CellHeight = cellHeight;
+}
+
+void PtyScreen::Answer(const char* bytes, size_t length) {
+  const std::string_view answer(bytes, length);
+  if (!AttributesAnswer.empty() && answer.starts_with("\x1b[?") && answer.ends_with('c')) {
+    bytes = AttributesAnswer.data();
+    length = AttributesAnswer.size();
+  }
+  while (length > 0) {
+    ssize_t n = write(Master, bytes, length);
+    if (n <= 0) return;
+    bytes += n;
+    length -= static_cast<size_t>(n);
+  }
+}
+
+winsize PtyScreen::Size() const {
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(Rows);
+  size.ws_col = static_cast<unsigned short>(Columns);
+  size.ws_xpixel = static_cast<unsigned short>(Columns * CellWidth);
+  size.ws_ypixel = static_cast<unsigned short>(Rows * CellHeight);
+  return size;
 }
 
 std::vector<std::string> PtyScreen::Environment(const std::vector<std::string>& env) const {
@@ -112,9 +135,7 @@ bool PtyScreen::Launch(const std::function<void()>& inChild) {
   settings.c_cc[VEOF] = 4;
   settings.c_cc[VMIN] = 1;
   Initial = settings;
-  winsize size{};
-  size.ws_row = static_cast<unsigned short>(Rows);
-  size.ws_col = static_cast<unsigned short>(Columns);
+  winsize size = Size();
   std::fflush(nullptr);
   Child = forkpty(&Master, nullptr, &settings, &size);
   if (Child < 0) return false;
@@ -313,9 +334,7 @@ void PtyScreen::Resize(int rows, int columns) {
   Rows = rows;
   Columns = columns;
   vterm_set_size(Term, rows, columns);
-  winsize size{};
-  size.ws_row = static_cast<unsigned short>(rows);
-  size.ws_col = static_cast<unsigned short>(columns);
+  winsize size = Size();
   ioctl(Master, TIOCSWINSZ, &size);  // the kernel sends the program SIGWINCH
 }
 

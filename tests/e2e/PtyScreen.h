@@ -3,6 +3,7 @@
 // through libvterm, as a person at a terminal would see it. Every wait is
 // bounded, so a program that misbehaves fails the test instead of hanging it.
 #include <sys/types.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 
 #include <functional>
@@ -45,6 +46,11 @@ class PtyScreen {
   ~PtyScreen();
   PtyScreen(const PtyScreen&) = delete;
   PtyScreen& operator=(const PtyScreen&) = delete;
+
+  // Plays a terminal that shows sixel graphics, with cells of this many
+  // pixels: its answer to the device-attributes query lists sixels, and its
+  // size gives pixels. Call before starting the program.
+  void ActAsSixelTerminal(int cellWidth, int cellHeight);
 
   // Starts `program` with `args` in `directory` (empty: the current one). The
   // environment holds only PATH, HOME, TERM=xterm-256color and `env`
@@ -98,6 +104,8 @@ class PtyScreen {
 
   // Settermprop callback target.
   void OnProperty(int prop, int value);
+  // Output callback target: what the terminal answers the program.
+  void Answer(const char* bytes, size_t length);
 
  private:
   bool Launch(const std::function<void()>& inChild);
@@ -105,6 +113,7 @@ class PtyScreen {
   bool Pump(int timeoutMs);
   bool Settle();
   std::vector<std::string> Environment(const std::vector<std::string>& env) const;
+  winsize Size() const;
 
   int Rows;
   int Columns;
@@ -115,6 +124,9 @@ class PtyScreen {
   VTermScreen* Screen = nullptr;
   termios Initial{};
   std::string Raw;
+  std::string AttributesAnswer;  // "" keeps libvterm's own
+  int CellWidth = 0;
+  int CellHeight = 0;
   bool CursorIsVisible = true;
   bool CursorBlinking = false;
   int CursorShapeValue = 1;

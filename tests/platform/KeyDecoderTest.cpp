@@ -214,4 +214,20 @@ TEST(KeyDecoder, ChunkingNeverChangesTheKeys) {
   }
 }
 
+TEST(KeyDecoder, DeviceAttributesAnswerIsNoKey) {
+  KeyDecoder d;
+  EXPECT_FALSE(d.DeviceAttributes());
+  // Typed keys around the answer, which comes in two reads.
+  d.Feed("a\x1b[?62;4", 1000);
+  d.Feed(";22cb", 1001);
+  d.Expire(1000 + KeyDecoder::EscDelayMs + 1);
+  EXPECT_EQ(TakeAll(d), (std::vector<int>{'a', 'b'}));
+  ASSERT_TRUE(d.DeviceAttributes());
+  EXPECT_EQ(*d.DeviceAttributes(), (std::vector<int>{62, 4, 22}));
+  KeyDecoder plain;
+  plain.Feed("\x1b[?1;2c", 1000);
+  EXPECT_FALSE(plain.HasKey());
+  EXPECT_EQ(*plain.DeviceAttributes(), (std::vector<int>{1, 2}));
+}
+
 }  // namespace valdo
