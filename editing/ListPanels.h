@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/Catalog.h"
+#include "ui/ListWalk.h"
 
 namespace valdo {
 
@@ -12,13 +13,6 @@ struct Application;
 class TranscriptRecord;
 class TranscriptList;
 class PartitionEntry;
-
-// A rectangle of the screen, columns and rows inclusive.
-struct PanelArea {
-  int Left, Top, Right, Bottom;
-  constexpr int Width() const { return Right - Left + 1; }
-  constexpr int Rows() const { return Bottom - Top + 1; }
-};
 
 inline constexpr PanelArea CodePanel{3, 5, 29, 15};
 inline constexpr PanelArea SubjectPanel{3, 20, 29, 23};

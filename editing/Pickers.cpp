@@ -5,77 +5,30 @@
 #include "editing/ListReports.h"
 #include "platform/CodePage.h"
 #include "platform/Keys.h"
-#include "ui/ListPaging.h"
+#include "ui/ListWalk.h"
 #include "ui/Screen.h"
 
 namespace valdo {
 
 namespace {
 
-// A key as list windows see it: an extended key by its second code, so "H"
-// and "P" act as Up and Down.
-int ReadListKey(Application& app) {
-  int key = ReadKey(app);
-  return key == keys::Extended ? ReadKey(app) : key;
+// The print key of a picker prints its list.
+void PrintListOnKey(Application& app, int key, ListReport report) {
+  if (key == keys::Print) RunListReport(app, report);
 }
 
-// The walk shared by the three pickers. Steps gives the neighbours of an
-// element, its position among the elements walked and the element at a
-// position (all quick on a list of any length), paints its row, fills the
-// area from an element and shows an element in the information window.
+// Enter picks the highlighted element, Esc none.
 template <typename Element, typename Steps>
-Element* RunPicker(Application& app, Element* current, const PanelArea& area, ListReport report, Steps steps) {
-  HideCursor(app);
-  int row = area.Top;
-  auto highlight = [&] {
-    steps.Paint(*current, row, true);
-    steps.Show(*current);
-  };
-  highlight();
-  for (;;) {
-    const int key = ReadListKey(app);
-    if (key == keys::Down || key == keys::Up) {
-      const bool down = key == keys::Down;
-      Element* neighbour = down ? steps.Following(current) : steps.Preceding(current);
-      if (!neighbour) continue;
-      steps.Paint(*current, row, false);
-      if (down && row < area.Bottom) {
-        ++row;
-      } else if (!down && row > area.Top) {
-        --row;
-      } else if (down) {
-        ScrollAreaUp(app, area.Left, area.Top, area.Right, area.Bottom, 1, app.Colours.PanelBack);
-      } else {
-        ScrollAreaDown(app, area.Left, area.Top, area.Right, area.Bottom, 1, app.Colours.PanelBack);
-      }
-      current = neighbour;
-      highlight();
-    } else if (IsPagingKey(key)) {
-      const std::size_t position = steps.Position(current);
-      const ListView before{position - static_cast<std::size_t>(row - area.Top), position};
-      const ListView after = PageListView(before, steps.Count(), area.Rows(), key);
-      if (after == before) continue;
-      if (after.Top != before.Top) {
-        steps.Fill(*steps.At(after.Top));
-      } else {
-        steps.Paint(*current, row, false);
-      }
-      current = steps.At(after.Current);
-      row = area.Top + static_cast<int>(after.Current - after.Top);
-      highlight();
-    } else if (key == keys::Print) {
-      RunListReport(app, report);
-    } else if (key == keys::Enter || key == keys::Esc) {
-      steps.Paint(*current, row, false);
-      return key == keys::Enter ? current : nullptr;
-    }
-  }
+Element* RunPicker(Application& app, Element* start, const PanelArea& area, Steps steps) {
+  const ListWalkEnd<Element> end = WalkList(app, start, area, {keys::Enter, keys::Esc}, steps);
+  return end.Key == keys::Enter ? end.Current : nullptr;
 }
 
 struct CatalogSteps {
   Application& App;
   const PanelArea& Area;
   const CatalogList& List;
+  ListReport Report;
   CatalogEntry* Following(CatalogEntry* e) const { return Next(e); }
   CatalogEntry* Preceding(CatalogEntry* e) const { return Previous(e); }
   std::size_t Position(const CatalogEntry* e) const { return valdo::Position(e); }
@@ -83,7 +36,8 @@ struct CatalogSteps {
   CatalogEntry* At(std::size_t position) const { return EntryAt(List, position); }
   void Fill(const CatalogEntry& top) const { FillCatalogFrom(App, &top, Area); }
   void Paint(const CatalogEntry& e, int row, bool on) const { PaintCatalogRow(App, e, Area, row, on); }
-  void Show(const CatalogEntry& e) const { ShowCatalogInfo(App, e); }
+  void Highlighted(const CatalogEntry& e) const { ShowCatalogInfo(App, e); }
+  void OtherKey(int key, const CatalogEntry&) const { PrintListOnKey(App, key, Report); }
 };
 
 // Walks the visible records only, by their positions among the visible.
@@ -98,7 +52,8 @@ struct RecordSteps {
   TranscriptRecord* At(std::size_t position) const { return VisibleRecordAt(List, position); }
   void Fill(const TranscriptRecord& top) const { FillTranscriptFrom(App, &top, Area); }
   void Paint(const TranscriptRecord& r, int row, bool on) const { PaintTranscriptRow(App, r, Area, row, on); }
-  void Show(const TranscriptRecord& r) const { ShowRecordInfo(App, r); }
+  void Highlighted(const TranscriptRecord& r) const { ShowRecordInfo(App, r); }
+  void OtherKey(int key, const TranscriptRecord&) const { PrintListOnKey(App, key, ListReport::TranscriptionSheet); }
 };
 
 struct PartitionSteps {
@@ -112,7 +67,8 @@ struct PartitionSteps {
   PartitionEntry* At(std::size_t position) const { return PartitionAt(List, position); }
   void Fill(const PartitionEntry& top) const { FillPartitions(App, &top, Area); }
   void Paint(const PartitionEntry& e, int row, bool on) const { PaintPartitionRow(App, e, Area, row, on); }
-  void Show(const PartitionEntry& e) const { ShowPartitionInfo(App, e); }
+  void Highlighted(const PartitionEntry& e) const { ShowPartitionInfo(App, e); }
+  void OtherKey(int key, const PartitionEntry&) const { PrintListOnKey(App, key, ListReport::PartitionList); }
 };
 
 CatalogEntry* PickFromKey(Application& app, std::string_view key, CatalogKind kind) {
@@ -139,20 +95,20 @@ CatalogEntry* PickCatalogEntry(Application& app, CatalogEntry* start, const Pane
   FillCatalogFrom(app, start, area);
   const ListReport report = kind == CatalogKind::Codes ? ListReport::CodeList : ListReport::SubjectList;
   const CatalogList& list = kind == CatalogKind::Codes ? app.Model.Codes : app.Model.Subjects;
-  return RunPicker(app, start, area, report, CatalogSteps{app, area, list});
+  return RunPicker(app, start, area, CatalogSteps{app, area, list, report});
 }
 
 TranscriptRecord* PickRecord(Application& app, TranscriptRecord* start, const PanelArea& area) {
   FillTranscriptFrom(app, start, area);
   if (start && start->Hidden()) start = NextVisible(start);
   if (!start) return nullptr;
-  return RunPicker(app, start, area, ListReport::TranscriptionSheet, RecordSteps{app, area, app.Model.Transcript});
+  return RunPicker(app, start, area, RecordSteps{app, area, app.Model.Transcript});
 }
 
 PartitionEntry* PickPartition(Application& app, PartitionEntry* start, const PanelArea& area) {
   if (!start) return nullptr;
   FillPartitions(app, start, area);
-  return RunPicker(app, start, area, ListReport::PartitionList, PartitionSteps{app, area, app.Model.Partitions});
+  return RunPicker(app, start, area, PartitionSteps{app, area, app.Model.Partitions});
 }
 
 CatalogEntry* PickCodeFromKey(Application& app, std::string_view key) {

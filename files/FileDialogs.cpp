@@ -8,7 +8,7 @@
 #include "platform/Directory.h"
 #include "platform/Keys.h"
 #include "ui/LineEditor.h"
-#include "ui/ListPaging.h"
+#include "ui/ListWalk.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"
 
@@ -24,11 +24,6 @@ constexpr int NameLimit = 255;
 constexpr int DirectoryColumn = 33;
 constexpr int DirectoryRow = 9;
 constexpr int DirectoryWidth = 26;
-
-int ReadListKey(Application& app) {
-  int key = ReadKey(app);
-  return key == keys::Extended ? ReadKey(app) : key;
-}
 
 std::string Cut(const std::string& text, int width) {
   return text.substr(0, static_cast<std::size_t>(std::max(width, 0)));
@@ -70,59 +65,42 @@ bool EnterDirectory(Application& app, const std::string& bracketed) {
   return error == 0;
 }
 
+// The names walked as a list window: an element is a name of the vector.
+struct NameSteps {
+  Application& App;
+  const std::vector<std::string>& Names;
+  const PanelArea& Area;
+  const std::string* Following(const std::string* n) const { return n + 1 < End() ? n + 1 : nullptr; }
+  const std::string* Preceding(const std::string* n) const { return n > Names.data() ? n - 1 : nullptr; }
+  std::size_t Position(const std::string* n) const { return static_cast<std::size_t>(n - Names.data()); }
+  std::size_t Count() const { return Names.size(); }
+  const std::string* At(std::size_t position) const { return &Names[position]; }
+  void Fill(const std::string& top) const {
+    DrawNames(App, Names, Area.Left, Area.Top, Area.Right, Area.Bottom, Position(&top));
+  }
+  void Paint(const std::string& name, int row, bool on) const {
+    const ColourScheme& c = App.Colours;
+    PutText(App, Area.Left, row, CutAndPad(name, Area.Width()), on ? c.SelectFore : c.PanelTextFore,
+            on ? c.SelectBack : c.PanelBack);
+  }
+  void Highlighted(const std::string&) const {}
+  void OtherKey(int, const std::string&) const {}
+  const std::string* End() const { return Names.data() + Names.size(); }
+};
+
 }  // namespace
 
 ListPick PickFromList(Application& app, const std::vector<std::string>& names, int left, int top, int right,
                       int bottom) {
-  const ColourScheme& c = app.Colours;
-  const int width = right - left + 1;
-  HideCursor(app);
   DrawNames(app, names, left, top, right, bottom);
-  std::size_t current = 0;
-  int row = top;
-  auto paint = [&](bool on) {
-    if (names.empty()) return;
-    PutText(app, left, row, CutAndPad(names[current], width), on ? c.SelectFore : c.PanelTextFore,
-            on ? c.SelectBack : c.PanelBack);
-  };
-  paint(true);
-  for (;;) {
-    const int key = ReadListKey(app);
-    if (key == keys::Down && current + 1 < names.size()) {
-      paint(false);
-      if (row < bottom)
-        ++row;
-      else
-        ScrollAreaUp(app, left, top, right, bottom, 1, c.PanelBack);
-      ++current;
-      paint(true);
-    } else if (key == keys::Up && current > 0 && !names.empty()) {
-      paint(false);
-      if (row > top)
-        --row;
-      else
-        ScrollAreaDown(app, left, top, right, bottom, 1, c.PanelBack);
-      --current;
-      paint(true);
-    } else if (IsPagingKey(key)) {
-      const ListView before{current - static_cast<std::size_t>(row - top), current};
-      const ListView after = PageListView(before, names.size(), bottom - top + 1, key);
-      if (after == before) continue;
-      if (after.Top != before.Top)
-        DrawNames(app, names, left, top, right, bottom, after.Top);
-      else
-        paint(false);
-      current = after.Current;
-      row = top + static_cast<int>(after.Current - after.Top);
-      paint(true);
-    } else if (key == keys::Tab || key == keys::Enter || key == keys::Esc) {
-      paint(false);
-      ListPick pick;
-      pick.Key = key;
-      if (key == keys::Enter && !names.empty()) pick.Chosen = current;
-      return pick;
-    }
-  }
+  const PanelArea area{left, top, right, bottom};
+  NameSteps steps{app, names, area};
+  const ListWalkEnd<const std::string> end =
+      WalkList(app, names.empty() ? nullptr : names.data(), area, {keys::Tab, keys::Enter, keys::Esc}, steps);
+  ListPick pick;
+  pick.Key = end.Key;
+  if (end.Key == keys::Enter && end.Current) pick.Chosen = steps.Position(end.Current);
+  return pick;
 }
 
 std::vector<std::string> BuildDirectoryList() {
