@@ -67,7 +67,7 @@ PhiCells CountPhiCells(const StudyIndex& study, const BehaviourPair& x, const Be
 enum class PhiOutcome { Value, NoRowPresent, NoRowAbsent };
 
 struct PhiCoefficient {
-  PhiOutcome Outcome = PhiOutcome::Value;  // NoRowPresent: a + b is 0 (message 370); NoRowAbsent: c + d is 0 (371)
+  PhiOutcome Outcome = PhiOutcome::Value;  // NoRowPresent: a + b is 0 (CodeNotUsed); NoRowAbsent: c + d is 0 (ZeroDenominator)
   double Phi = 0;
 };
 

@@ -10,10 +10,6 @@
 
 namespace valdo {
 
-inline constexpr int TooFewDataMessage = 360;         // "No hay suficientes datos para calcular la t de Student"
-inline constexpr int SubjectCountsDifferMessage = 364;  // "El número de sujetos de las muestras no coincide"
-inline constexpr int NegativeRootMessage = 368;        // "Raíz negativa calculando la t de Student"
-
 // One sample: its file, its code and the code's descriptive statistics.
 struct StudentSample {
   std::string FileName;

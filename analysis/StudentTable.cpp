@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "formats/LineReader.h"
+#include "model/MessageNumbers.h"
 
 namespace valdo {
 
@@ -64,7 +65,7 @@ TablePercentileResult TablePercentile(ByteSource& source, double t, double degre
   constexpr std::size_t Keep = 255;
   const double x = std::fabs(t);
   LineReader reader(source);
-  if (reader.AtEnd() || reader.ReadLine(Keep) != StudentTableSignature) return {0, StudentTableDamagedMessage};
+  if (reader.AtEnd() || reader.ReadLine(Keep) != StudentTableSignature) return {0, MessageNumber::StudentTableDamaged};
   bool any = false;
   Row row;
   while (!reader.AtEnd()) {
@@ -72,13 +73,13 @@ TablePercentileResult TablePercentile(ByteSource& source, double t, double degre
     any = true;
     if (row.DegreesOfFreedom >= degreesOfFreedom) break;
   }
-  if (!any) return {0, StudentTableDamagedMessage};
+  if (!any) return {0, MessageNumber::StudentTableDamaged};
   return {Interpolate(row, x), 0};
 }
 
 TablePercentileResult TablePercentileOfFile(const std::string& systemPath, double t, double degreesOfFreedom) {
   InputFile file;
-  if (systemPath.empty() || file.Open(systemPath) != 0) return {0, StudentTableMissingMessage};
+  if (systemPath.empty() || file.Open(systemPath) != 0) return {0, MessageNumber::StudentTableMissing};
   return TablePercentile(file, t, degreesOfFreedom);
 }
 

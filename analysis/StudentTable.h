@@ -17,8 +17,6 @@ namespace valdo {
 inline constexpr std::string_view StudentTableFileName = "STIDENT.TBL";
 inline constexpr std::string_view StudentTableSignature = "#{Tabla t de Student}#";
 inline constexpr std::array<double, 10> TableLevels = {0.10, 0.20, 0.30, 0.40, 0.50, 0.60, 0.70, 0.80, 0.90, 0.95};
-inline constexpr int StudentTableMissingMessage = 386;  // "No he podido encontrar el fichero..."
-inline constexpr int StudentTableDamagedMessage = 387;  // "Fichero de la tabla de Student no correcto"
 
 struct TablePercentileResult {
   double Percentile = 0;
@@ -30,10 +28,10 @@ struct TablePercentileResult {
 // column whose value reaches |t|, and a straight line from the level before
 // (from 0 at t = 0 for the first column). Beyond the last value of its row,
 // |t| has the last level. A first line other than the signature, or no row,
-// gives StudentTableDamagedMessage.
+// gives MessageNumber::StudentTableDamaged.
 TablePercentileResult TablePercentile(ByteSource& source, double t, double degreesOfFreedom);
 
-// The same on a file; StudentTableMissingMessage when it cannot be opened.
+// The same on a file; MessageNumber::StudentTableMissing when it cannot be opened.
 TablePercentileResult TablePercentileOfFile(const std::string& systemPath, double t, double degreesOfFreedom);
 
 // Student's t distribution: the value x with P(T <= x) = probability for

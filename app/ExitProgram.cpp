@@ -1,6 +1,7 @@
 #include "session/Application.h"
 #include "app/Shell.h"
 #include "files/FileCommands.h"
+#include "model/MessageNumbers.h"
 #include "ui/MessageBox.h"
 
 namespace valdo {
@@ -10,7 +11,7 @@ void ExitProgram(Application& app) { ExitProgram(app, {SaveTranscription, SavePa
 void ExitProgram(Application& app, const ExitSaves& saves) {
   bool go = true;
   if (app.Model.TranscriptionModified) {
-    const int answer = AskMessage(app, 335);
+    const int answer = AskMessage(app, MessageNumber::SaveTranscriptionQuestion);
     if (IsYes(answer)) {
       saves.Transcription(app);
       // Only a save that went through lets the program end.
@@ -20,7 +21,7 @@ void ExitProgram(Application& app, const ExitSaves& saves) {
     }
   }
   if (app.Model.PartitionsModified && go) {
-    const int answer = AskMessage(app, 340);
+    const int answer = AskMessage(app, MessageNumber::SavePartitionsQuestion);
     if (IsYes(answer)) {
       saves.Partitions(app);
       go = !app.Model.PartitionsModified;

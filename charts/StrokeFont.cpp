@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "model/MessageNumbers.h"
+
 namespace valdo {
 
 namespace {
@@ -90,19 +92,19 @@ FontLoad ParseHersheyFont(const std::string& text) {
       continue;
     }
     int count = 0;
-    if (!ParseNumber(record.substr(5, 3), count)) return {-13, {}};
+    if (!ParseNumber(record.substr(5, 3), count)) return {MessageNumber::FontFileInvalid, {}};
     if (record.size() < 8 + 2 * static_cast<std::size_t>(count)) continue;
     Glyph glyph;
-    if (!ParseGlyph(record, glyph)) return {-13, {}};
+    if (!ParseGlyph(record, glyph)) return {MessageNumber::FontFileInvalid, {}};
     load.Font.Glyphs[FirstPrintable + glyphs] = std::move(glyph);
     ++glyphs;
     record.clear();
   }
-  if (glyphs < PrintableCount) return {-13, {}};
+  if (glyphs < PrintableCount) return {MessageNumber::FontFileInvalid, {}};
 
   StrokeFont& font = load.Font;
   const Glyph& x = font.Glyphs['X'];
-  if (x.Strokes.empty()) return {-13, {}};
+  if (x.Strokes.empty()) return {MessageNumber::FontFileInvalid, {}};
   font.Baseline = x.Strokes[0][0].Y;
   font.CapTop = x.Strokes[0][0].Y;
   for (const auto& stroke : x.Strokes)
@@ -110,7 +112,7 @@ FontLoad ParseHersheyFont(const std::string& text) {
       font.Baseline = std::max(font.Baseline, p.Y);
       font.CapTop = std::min(font.CapTop, p.Y);
     }
-  if (font.Baseline <= font.CapTop) return {-13, {}};
+  if (font.Baseline <= font.CapTop) return {MessageNumber::FontFileInvalid, {}};
 
   struct Accented {
     unsigned char Byte;
@@ -134,12 +136,12 @@ FontLoad ParseHersheyFont(const std::string& text) {
 
 FontLoad LoadHersheyFont(const std::string& path) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return {-8, {}};
+  if (!std::filesystem::is_regular_file(path, error)) return {MessageNumber::FontFileNotFound, {}};
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {-12, {}};
+  if (!in) return {MessageNumber::GraphicsIoError, {}};
   std::ostringstream text;
   text << in.rdbuf();
-  if (in.bad()) return {-12, {}};
+  if (in.bad()) return {MessageNumber::GraphicsIoError, {}};
   return ParseHersheyFont(text.str());
 }
 

@@ -31,14 +31,14 @@ struct StrokeFont {
   int CapTop = 0;    // y of the top of a capital
 };
 
-// The graphics result of loading a font: 0, or the negative number of its
-// message (-8 font file not found, -12 I/O error, -13 invalid font file).
+// The graphics result of loading a font: 0, or the number of its message
+// (MessageNumber::FontFileNotFound, GraphicsIoError or FontFileInvalid).
 struct FontLoad {
   int Result = 0;
   StrokeFont Font;
 };
 
-// Parses the text of a .jhf file; Result -13 when it is not one.
+// Parses the text of a .jhf file; Result FontFileInvalid when it is not one.
 FontLoad ParseHersheyFont(const std::string& text);
 // Reads and parses the file at path.
 FontLoad LoadHersheyFont(const std::string& path);

@@ -1,5 +1,6 @@
 #include "editing/CatalogEditor.h"
 
+#include "model/MessageNumbers.h"
 #include "session/Application.h"
 #include "editing/EntryForms.h"
 #include "editing/InfoWindows.h"
@@ -14,14 +15,6 @@ namespace valdo {
 
 namespace {
 
-constexpr int NoSubjectsMessage = 301;
-constexpr int NoCodesMessage = 302;
-constexpr int DeleteCodeQuestion = 305;
-constexpr int CodeInUseMessage = 306;
-constexpr int SubjectInUseMessage = 307;
-constexpr int DeleteSubjectQuestion = 308;
-constexpr int GeneratedEntryMessage = 391;
-
 // What distinguishes the two catalogues in the commands below.
 struct Catalog {
   CatalogKind Kind;
@@ -29,9 +22,9 @@ struct Catalog {
   int EmptyMessage;
 };
 
-Catalog CodesOf(Application& app) { return {CatalogKind::Codes, app.Model.Codes, NoCodesMessage}; }
+Catalog CodesOf(Application& app) { return {CatalogKind::Codes, app.Model.Codes, MessageNumber::NoCodes}; }
 Catalog SubjectsOf(Application& app) {
-  return {CatalogKind::Subjects, app.Model.Subjects, NoSubjectsMessage};
+  return {CatalogKind::Subjects, app.Model.Subjects, MessageNumber::NoSubjects};
 }
 
 bool IsSubjects(const Catalog& catalog) { return catalog.Kind == CatalogKind::Subjects; }
@@ -93,7 +86,7 @@ void ModifyEntry(Application& app, const Catalog& catalog) {
   DrawInfoWindow(app, catalog);
   CatalogEntry* entry = PickCatalogEntry(app, First(catalog.List), PanelOf(catalog), catalog.Kind);
   if (entry != nullptr && IsGeneratedKey(entry->Key())) {
-    MessageBox(app, GeneratedEntryMessage, true);
+    MessageBox(app, MessageNumber::GeneratedRecord, true);
     RestoreScreen(app, snapshot);
     return;
   }
@@ -126,9 +119,9 @@ void DeleteEntryCommand(Application& app, const Catalog& catalog) {
   CatalogEntry* entry = PickCatalogEntry(app, First(catalog.List), PanelOf(catalog), catalog.Kind);
   if (entry != nullptr) {
     if (InUse(app, catalog, *entry)) {
-      MessageBox(app, IsSubjects(catalog) ? SubjectInUseMessage : CodeInUseMessage, true);
+      MessageBox(app, IsSubjects(catalog) ? MessageNumber::SubjectInUse : MessageNumber::CodeInUse, true);
     } else if (IsYes(AskQuestion(
-                   app, IsSubjects(catalog) ? DeleteSubjectQuestion : DeleteCodeQuestion, YesNo))) {
+                   app, IsSubjects(catalog) ? MessageNumber::DeleteSubjectQuestion : MessageNumber::DeleteCodeQuestion, YesNo))) {
       DeleteEntry(app.Model, catalog.List, entry);
     }
   }
@@ -163,7 +156,7 @@ void EditCatalogEntry(Application& app, CatalogList& list, CatalogEntry* entry) 
     }
     const KeyCell padded = PadKey(key);
     if (KeyExists(list, padded, entry)) {
-      MessageBox(app, KeyExistsMessage, true);
+      MessageBox(app, MessageNumber::KeyExists, true);
       continue;
     }
     if (subjects && IsGroupKey(key)) {
@@ -178,14 +171,14 @@ void EditCatalogEntry(Application& app, CatalogList& list, CatalogEntry* entry) 
   const KeyCell padded = PadKey(key);
   if (entry == nullptr) {
     if (AppendEntry(app.Model, list, padded, description, MemoryCheck::Fresh) == nullptr)
-      MessageBox(app, NoMemoryMessage, true);
+      MessageBox(app, MessageNumber::NoMemory, true);
     return;
   }
   // The entry takes its new key before the records do, so that a refused
   // key change leaves no record naming a key that no entry has.
   const std::string oldKey = entry->Key().Str();
   if (!SetEntryKey(app.Model, list, *entry, padded)) {
-    MessageBox(app, NoMemoryMessage, true);
+    MessageBox(app, MessageNumber::NoMemory, true);
     return;
   }
   if (subjects)

@@ -1,5 +1,6 @@
 #include "editing/InteractionMatrixCommands.h"
 
+#include "model/MessageNumbers.h"
 #include "session/Application.h"
 #include "editing/InteractionMatrix.h"
 #include "editing/ListPanels.h"
@@ -8,7 +9,7 @@
 namespace valdo {
 
 void CreateInteractionMatrix(Application& app) {
-  BuildInteractionMatrix(app.Model, [&app] { MessageBox(app, NoMemoryMessage, true); });
+  BuildInteractionMatrix(app.Model, [&app] { MessageBox(app, MessageNumber::NoMemory, true); });
   RefreshCodePanelToEnd(app);
   RefreshSubjectPanelToEnd(app);
   RefreshTranscriptPanel(app);

@@ -1,5 +1,6 @@
 #include "editing/RealTimeCapture.h"
 
+#include "model/MessageNumbers.h"
 #include "session/Application.h"
 #include "session/StatusRows.h"
 #include "editing/ClockArithmetic.h"
@@ -10,14 +11,6 @@
 #include "ui/MessageBox.h"
 
 namespace valdo {
-
-namespace {
-
-constexpr int EmptyCatalogMessage = 304;
-constexpr int ClockRunningMessage = 310;
-constexpr int RestartClockMessage = 311;
-
-}  // namespace
 
 ClockStopKey RunObservationClock(Application& app) {
   ClockTime& clock = app.Model.ObservationClock;
@@ -41,17 +34,17 @@ ClockStopKey RunObservationClock(Application& app) {
 void RealTimeTranscription(Application& app) {
   Model& model = app.Model;
   if (CountEntries(model.Codes) == 0 || CountEntries(model.Subjects) == 0) {
-    MessageBox(app, EmptyCatalogMessage, true);
+    MessageBox(app, MessageNumber::EmptyCodesOrSubjects, true);
     return;
   }
   if (CheckMemoryFloor(model.Memory) != 0) {
-    MessageBox(app, NoMemoryMessage, true);
+    MessageBox(app, MessageNumber::NoMemory, true);
     return;
   }
   for (;;) {
     model.TranscriptionModified = true;
     ScreenSnapshot snapshot = SaveScreen(app);
-    MessageBox(app, ClockRunningMessage, false);
+    MessageBox(app, MessageNumber::ClockRunning, false);
     const ClockStopKey stop = RunObservationClock(app);
     RestoreScreen(app, snapshot);
     ShowObservationClock(app);
@@ -65,7 +58,7 @@ void RealTimeTranscription(Application& app) {
     EditRecord(app, nullptr, captured);
     RestoreScreen(app, snapshot);
     RefreshTranscriptPanelToEnd(app);
-    MessageBox(app, RestartClockMessage, true);
+    MessageBox(app, MessageNumber::RestartClock, true);
   }
 }
 

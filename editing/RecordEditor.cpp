@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "model/MessageNumbers.h"
 #include "session/Application.h"
 #include "editing/EntryForms.h"
 #include "editing/InfoWindows.h"
@@ -18,11 +19,6 @@
 namespace valdo {
 
 namespace {
-
-constexpr int NoRecordsMessage = 303;
-constexpr int EmptyCatalogMessage = 304;
-constexpr int DeleteRecordQuestion = 309;
-constexpr int GeneratedRecordMessage = 391;
 
 // The fields in their order on the form.
 enum Field {
@@ -141,7 +137,7 @@ bool EditRecord(Application& app, TranscriptRecord* record, std::string_view sta
         continue;
       }
       if (!Store(app, record, value)) {
-        MessageBox(app, NoMemoryMessage, true);
+        MessageBox(app, MessageNumber::NoMemory, true);
         return false;
       }
       return true;
@@ -177,7 +173,7 @@ bool EditRecord(Application& app, TranscriptRecord* record, std::string_view sta
 
 void AddRecord(Application& app) {
   if (CountEntries(app.Model.Codes) == 0 || CountEntries(app.Model.Subjects) == 0) {
-    MessageBox(app, EmptyCatalogMessage, true);
+    MessageBox(app, MessageNumber::EmptyCodesOrSubjects, true);
     return;
   }
   const ScreenSnapshot snapshot = SaveScreen(app);
@@ -191,7 +187,7 @@ void AddRecord(Application& app) {
 void ModifyRecord(Application& app) {
   Model& model = app.Model;
   if (CountRecords(model.Transcript) == 0) {
-    MessageBox(app, NoRecordsMessage, true);
+    MessageBox(app, MessageNumber::NoRecords, true);
     return;
   }
   ScreenSnapshot snapshot = SaveScreen(app);
@@ -200,7 +196,7 @@ void ModifyRecord(Application& app) {
   TranscriptRecord* record = PickRecord(app, First(model.Transcript), TranscriptPanel);
   RestoreScreen(app, snapshot);
   if (record != nullptr && HasGeneratedKey(*record)) {
-    MessageBox(app, GeneratedRecordMessage, true);
+    MessageBox(app, MessageNumber::GeneratedRecord, true);
     return;
   }
   if (record != nullptr) {
@@ -218,14 +214,14 @@ void ModifyRecord(Application& app) {
 void DeleteRecordCommand(Application& app) {
   Model& model = app.Model;
   if (CountRecords(model.Transcript) == 0) {
-    MessageBox(app, NoRecordsMessage, true);
+    MessageBox(app, MessageNumber::NoRecords, true);
     return;
   }
   const ScreenSnapshot snapshot = SaveScreen(app);
   DrawRecordInfoWindow(app);
   SetAllHidden(model.Transcript, false);
   TranscriptRecord* record = PickRecord(app, First(model.Transcript), TranscriptPanel);
-  if (record != nullptr && IsYes(AskQuestion(app, DeleteRecordQuestion, YesNo)))
+  if (record != nullptr && IsYes(AskQuestion(app, MessageNumber::DeleteRecordQuestion, YesNo)))
     DeleteRecord(model, model.Transcript, record);
   RestoreScreen(app, snapshot);
   RefreshTranscriptPanel(app);

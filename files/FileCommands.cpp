@@ -1,5 +1,6 @@
 #include "files/FileCommands.h"
 
+#include "model/MessageNumbers.h"
 #include "session/Application.h"
 #include "session/StatusRows.h"
 #include "editing/ListPanels.h"
@@ -18,10 +19,6 @@ namespace {
 
 constexpr const char* NoTranscriptionName = "NoName.TRN";
 constexpr const char* NoPartitionName = "NoName.PRT";
-constexpr int ReplaceMessage = 315;           // "Fichero existente. ¿Reemplazar? (S/N)"
-constexpr int SaveTranscriptionMessage = 321;  // "El fichero ... ha sido modificado. ¿Quiere grabarlo? (S/N)"
-constexpr int SavePartitionsMessage = 340;     // "El fichero de particiones ha sido modificado. ..."
-constexpr int ReadInPartMessage = 393;         // "No se leyó todo el fichero: grabar encima ... (S/N)"
 
 bool LoadsTranscription(OpenKind kind) {
   return kind == OpenKind::OpenTranscription || kind == OpenKind::FirstSample || kind == OpenKind::SecondSample ||
@@ -32,20 +29,20 @@ bool LoadsTranscription(OpenKind kind) {
 // file's does not.
 bool ReplacesTranscription(OpenKind kind) { return LoadsTranscription(kind) || kind == OpenKind::SecondJudge; }
 
-// The result of a reader or writer: 0, or the message to show. 334 means the
-// operation took place with lines left out.
+// The result of a reader or writer: 0, or the message to show. NoMemory means
+// the operation took place with lines left out.
 bool Completed(Application& app, int result) {
   if (result != 0) MessageBox(app, result, true);
-  return result == 0 || result == NoMemoryMessage;
+  return result == 0 || result == MessageNumber::NoMemory;
 }
 
 // Asks before an existing file is replaced; true to go on. Over the file that
 // the work was read from in part, the question says that the rest would be
 // lost (and stands for the other one).
 bool MayReplace(Application& app, const std::string& name, const std::string& readInPart, bool ask) {
-  if (!readInPart.empty() && SameFile(readInPart, name)) return IsYes(AskQuestion(app, ReadInPartMessage, YesNo));
+  if (!readInPart.empty() && SameFile(readInPart, name)) return IsYes(AskQuestion(app, MessageNumber::ReadInPartQuestion, YesNo));
   if (!ask || !PathExists(name)) return true;
-  return IsYes(AskQuestion(app, ReplaceMessage, YesNo));
+  return IsYes(AskQuestion(app, MessageNumber::ReplaceFile, YesNo));
 }
 
 bool RunKindAction(Application& app, OpenKind kind, const std::string& name) {
@@ -115,7 +112,7 @@ bool OpenTranscriptionFile(Application& app, const std::string& name) {
   const int result = ReadTranscription(name, app.Model);
   if (!Completed(app, result)) return false;
   app.TranscriptionFileName = AbsolutePath(name);
-  const bool inPart = result == NoMemoryMessage;
+  const bool inPart = result == MessageNumber::NoMemory;
   app.TranscriptionReadInPart = inPart ? app.TranscriptionFileName : std::string();
   app.Model.TranscriptionModified = inPart;
   return true;
@@ -125,7 +122,7 @@ bool OpenPartitionFile(Application& app, const std::string& name) {
   const int result = ReadPartitions(name, app.Model);
   if (!Completed(app, result)) return false;
   app.PartitionFileName = AbsolutePath(name);
-  const bool inPart = result == NoMemoryMessage;
+  const bool inPart = result == MessageNumber::NoMemory;
   app.PartitionsReadInPart = inPart ? app.PartitionFileName : std::string();
   app.Model.PartitionsModified = inPart;
   return true;
@@ -133,14 +130,14 @@ bool OpenPartitionFile(Application& app, const std::string& name) {
 
 bool AskSaveTranscription(Application& app, bool ask) {
   if (!ask || !app.Model.TranscriptionModified) return true;
-  const int answer = AskQuestion(app, SaveTranscriptionMessage, YesNoEsc);
+  const int answer = AskQuestion(app, MessageNumber::SaveNamedTranscriptionQuestion, YesNoEsc);
   if (answer == keys::Esc) return false;
   return IsYes(answer) ? SaveTranscription(app) : true;
 }
 
 bool AskSavePartitions(Application& app, bool ask) {
   if (!ask || !app.Model.PartitionsModified) return true;
-  const int answer = AskQuestion(app, SavePartitionsMessage, YesNoEsc);
+  const int answer = AskQuestion(app, MessageNumber::SavePartitionsQuestion, YesNoEsc);
   if (answer == keys::Esc) return false;
   return IsYes(answer) ? SavePartitions(app) : true;
 }

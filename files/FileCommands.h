@@ -40,15 +40,15 @@ int AskMessage(Application& app, int number);
 
 // Writes the model under TranscriptionFileName (the partitions under
 // PartitionFileName); with ask, an existing file is replaced only after
-// message 315 is answered "S". The file the work was read from in part is
-// replaced, ask or not, only after message 393 is answered "S". A failure is
-// shown by its number. True when written; then the modified mark is cleared.
+// ReplaceFile is answered "S". The file the work was read from in part is
+// replaced, ask or not, only after ReadInPartQuestion is answered "S". A
+// failure is shown by its number. True when written; then the modified mark is cleared.
 bool WriteTranscriptionFile(Application& app, bool ask);
 bool WritePartitionFile(Application& app, bool ask);
 
 // Reads the file as the model's transcription (partitions) and makes its name
 // (absolute) the one in use, clearing the modified mark; a file read only in
-// part (message 334) leaves the mark set. A failure is shown by its number
+// part (NoMemory) leaves the mark set. A failure is shown by its number
 // and leaves the model, the name and the mark as they were.
 bool OpenTranscriptionFile(Application& app, const std::string& name);
 bool OpenPartitionFile(Application& app, const std::string& name);

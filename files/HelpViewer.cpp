@@ -3,6 +3,7 @@
 #include <fstream>
 #include <vector>
 
+#include "model/MessageNumbers.h"
 #include "session/Application.h"
 #include "platform/Keys.h"
 #include "ui/MessageBox.h"
@@ -40,7 +41,7 @@ void ShowHelp(Application& app, char letter, int menu, int item) {
   std::ifstream file;
   if (!path.empty()) file.open(path, std::ios::binary);
   if (!file.is_open()) {
-    MessageBox(app, 354, true);
+    MessageBox(app, MessageNumber::HelpFileMissing, true);
     return;
   }
   const std::vector<std::string> lines = ReadLines(file);
@@ -50,7 +51,7 @@ void ShowHelp(Application& app, char letter, int menu, int item) {
   std::size_t at = 0;
   while (at < lines.size() && lines[at] != key) ++at;
   if (at == lines.size()) {
-    MessageBox(app, 355, true);
+    MessageBox(app, MessageNumber::NoHelpForTopic, true);
     return;
   }
 

@@ -12,7 +12,8 @@ constexpr const char* HelpFileName = "VALDO.HLP";
 std::string HelpKeyLine(char letter, int menu, int item);
 
 // Shows the topic of the item in a framed window until a key is pressed;
-// message 354 when the help file is missing, 355 when the topic is.
+// HelpFileMissing when the help file is missing, NoHelpForTopic when the
+// topic is.
 void ShowHelp(Application& app, char letter, int menu, int item);
 
 }  // namespace valdo

@@ -17,9 +17,6 @@ inline constexpr std::string_view TranscriptionKindLine = "#{Fichero de transcip
 inline constexpr std::string_view ListEndLine = "#{Fin Lista}#";
 inline constexpr std::string_view PartitionKindLine = "#{Fichero de particiones}#";
 
-inline constexpr int NotTranscriptionMessage = 320;  // "El fichero no contiene una transcripción..."
-inline constexpr int NotPartitionMessage = 341;      // "El fichero no contiene una partición..."
-
 // The two header lines and the clock line are read as at most 90 characters.
 inline constexpr std::size_t HeaderLineKeep = 90;
 // A catalogue line: the key and the description.

@@ -5,6 +5,7 @@
 #include "formats/FileMarkers.h"
 #include "formats/LineReader.h"
 #include "formats/TranscriptionFile.h"
+#include "model/MessageNumbers.h"
 #include "platform/Directory.h"
 
 namespace valdo {
@@ -12,7 +13,7 @@ namespace valdo {
 int ReadPartitionsFrom(ByteSource& source, Model& model) {
   LineReader reader(source);
   if (!ReadHeader(reader, SignatureLine, PartitionKindLine)) {
-    return reader.Error() != 0 ? reader.Error() : NotPartitionMessage;
+    return reader.Error() != 0 ? reader.Error() : MessageNumber::NotPartitionFile;
   }
   Model loaded;
   loaded.Memory = model.Memory;
@@ -30,7 +31,7 @@ int ReadPartitionsFrom(ByteSource& source, Model& model) {
     line = reader.ReadLine(PartitionLineKeep);
   }
   if (reader.Error() != 0) return reader.Error();
-  int result = skipped ? NoMemoryMessage : CheckMemoryFloor(loaded.Memory);
+  int result = skipped ? MessageNumber::NoMemory : CheckMemoryFloor(loaded.Memory);
   model.Partitions = std::move(loaded.Partitions);
   model.Memory = loaded.Memory;
   return result;

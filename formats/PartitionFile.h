@@ -5,11 +5,11 @@
 // A reader stops early at a ListEndLine where a Text is expected.
 //
 // Results as for the transcription file (formats/TranscriptionFile.h): 0, a
-// file error number, NotPartitionMessage (341) for a file that is not a
-// partition file, or NoMemoryMessage (334) when entries were left out.
+// file error number, MessageNumber::NotPartitionFile for a file that is not a
+// partition file, or MessageNumber::NoMemory when entries were left out.
 //
 // Modified marks: neither function touches them. The caller clears
-// PartitionsModified when ReadPartitions gives 0 or 334 and when
+// PartitionsModified when ReadPartitions gives 0 or NoMemory and when
 // WritePartitions gives 0; a failed save keeps it set. TranscriptionModified
 // is never involved.
 #include <string>
@@ -21,7 +21,7 @@
 namespace valdo {
 
 // Replaces the PartitionList with the file's entries, in Text order. On any
-// result but 0 and 334 the list is unchanged.
+// result but 0 and NoMemory the list is unchanged.
 int ReadPartitions(const std::string& name, Model& model);
 
 // Writes the PartitionList through the safe save: on failure the file of that

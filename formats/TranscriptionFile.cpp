@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "formats/FileMarkers.h"
+#include "model/MessageNumbers.h"
 #include "platform/Directory.h"
 
 namespace valdo {
@@ -45,7 +46,7 @@ void StartReading(MemoryWatch& watch) { FreeMemory(watch); }
 int HeaderResult(LineReader& reader) {
   return ReadHeader(reader, SignatureLine, TranscriptionKindLine) ? 0
          : reader.Error() != 0                                     ? reader.Error()
-                                                                   : NotTranscriptionMessage;
+                                                                   : MessageNumber::NotTranscriptionFile;
 }
 
 // A merge reads a catalogue section only while strictly more than
@@ -54,7 +55,7 @@ bool SectionFitsInMemory(MemoryWatch& watch) { return MemoryFloorHolds(watch, Me
 
 int EndResult(LineReader& reader, Model& model, bool skipped) {
   if (reader.Error() != 0) return reader.Error();
-  return skipped ? NoMemoryMessage : CheckMemoryFloor(model.Memory);
+  return skipped ? MessageNumber::NoMemory : CheckMemoryFloor(model.Memory);
 }
 
 }  // namespace
@@ -121,7 +122,7 @@ int ReadTranscriptionFrom(ByteSource& source, Model& model) {
   int result = EndResult(reader, loaded, skipped);
   ClockTime clock = ReadClockLine(reader.ReadLine(HeaderLineKeep));
   if (reader.Error() != 0) return reader.Error();
-  if (result != 0 && result != NoMemoryMessage) return result;
+  if (result != 0 && result != MessageNumber::NoMemory) return result;
   model.Codes = std::move(loaded.Codes);
   model.Subjects = std::move(loaded.Subjects);
   model.Transcript = std::move(loaded.Transcript);
@@ -143,7 +144,7 @@ int MergeCatalog(const std::string& name, Model& model, CatalogKind which) {
   if (int header = HeaderResult(reader)) return header;
   if (which == CatalogKind::Subjects && !SkipSection(reader)) return reader.Error();
   StartReading(model.Memory);
-  if (!SectionFitsInMemory(model.Memory)) return NoMemoryMessage;
+  if (!SectionFitsInMemory(model.Memory)) return MessageNumber::NoMemory;
   bool skipped = false;
   ReadCatalogSection(reader, model, which == CatalogKind::Codes ? model.Codes : model.Subjects, skipped);
   return EndResult(reader, model, skipped);

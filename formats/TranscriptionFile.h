@@ -15,13 +15,13 @@
 // caller shows (waiting for a key), or 0:
 //   - a file error number (FileErrorNumber: 2, 3, 4, 5, 12, 100, 101, 150, or
 //     the system's own number): nothing was read or written;
-//   - NotTranscriptionMessage (320): the file does not begin with the two
-//     header lines; nothing changed;
-//   - NoMemoryMessage (334): memory ran short; lines that did not fit were
+//   - MessageNumber::NotTranscriptionFile: the file does not begin with the
+//     two header lines; nothing changed;
+//   - MessageNumber::NoMemory: memory ran short; lines that did not fit were
 //     left out, and the operation otherwise took place.
 //
 // Modified marks: ReadTranscription leaves both marks alone (the caller
-// clears TranscriptionModified when the result is 0 or 334).
+// clears TranscriptionModified when the result is 0 or NoMemory).
 // WriteTranscription leaves them alone too: the caller clears
 // TranscriptionModified only on 0, so that a failed save keeps the work
 // marked as unsaved. The merges set TranscriptionModified through the entries
@@ -39,7 +39,7 @@ namespace valdo {
 
 // Replaces CodeList, SubjectList, Transcript and ObservationClock with the
 // file's content; records of equal Time keep their order in the file, so
-// that a file whose times are in order is written back byte for byte. On any result but 0 and 334 the model is unchanged (a file
+// that a file whose times are in order is written back byte for byte. On any result but 0 and NoMemory the model is unchanged (a file
 // that fails part way through is not half loaded). PartitionList untouched.
 int ReadTranscription(const std::string& name, Model& model);
 

@@ -6,6 +6,7 @@
 
 #include "formats/TranscriptionFile.h"
 #include "fuzz/FuzzInput.h"
+#include "model/MessageNumbers.h"
 
 using namespace valdo;
 
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::PiecewiseSource again(bytes);
   int lowResult = ReadTranscriptionFrom(again, low);
   fuzz::Require(CountRecords(low.Transcript) == 0 && CountEntries(low.Codes) == CountEntries(model.Codes));
-  fuzz::Require(lowResult == (CountRecords(model.Transcript) > 0 ? NoMemoryMessage : 0));
+  fuzz::Require(lowResult == (CountRecords(model.Transcript) > 0 ? MessageNumber::NoMemory : 0));
 
   std::string first;
   TextSink out(first);

@@ -2,21 +2,16 @@
 
 #include "charts/PngFile.h"
 #include "charts/StrokeFont.h"
+#include "model/MessageNumbers.h"
 #include "platform/CodePage.h"
 #include "model/Messages.h"
 
 namespace valdo {
 
-namespace {
-
-constexpr int EmptyListsMessage = 304;
-
-}  // namespace
-
 ReportDocument WriteChartPicture(InformeInput& input, ChartFamily family, ChartForm form) {
   Model& model = input.Study;
   if (First(model.Codes) == nullptr || First(model.Subjects) == nullptr)
-    throw InformeError{1, MessageText(EmptyListsMessage)};
+    throw InformeError{1, MessageText(MessageNumber::EmptyCodesOrSubjects)};
   const std::optional<std::string>& chosen =
       family == ChartFamily::Subject ? input.Choices.Subject
                                      : (input.Choices.Codes.empty() ? std::optional<std::string>()

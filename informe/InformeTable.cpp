@@ -21,6 +21,7 @@
 #include "informe/ChartInforme.h"
 #include "informe/JudgeInforme.h"
 #include "informe/PartitionInformes.h"
+#include "model/MessageNumbers.h"
 #include "model/Messages.h"
 #include "platform/CodePage.h"
 #include "platform/Directory.h"
@@ -33,10 +34,11 @@ namespace valdo {
 namespace {
 
 // The pairs of a time analysis, as the pickers would have chosen them;
-// without both catalogues the program shows message 304 and runs nothing.
+// without both catalogues the program shows EmptyCodesOrSubjects and runs
+// nothing.
 std::vector<EventPair> TimePairs(const InformeInput& in, std::size_t count) {
   if (CountEntries(in.Study.Codes) == 0 || CountEntries(in.Study.Subjects) == 0)
-    throw InformeError{1, MessageText(304)};
+    throw InformeError{1, MessageText(MessageNumber::EmptyCodesOrSubjects)};
   if (in.Choices.Pairs.size() != count)
     throw InformeError{2, count == 1 ? "falta --par CÓDIGO:SUJETO"_cp : "hacen falta dos --par CÓDIGO:SUJETO"_cp};
   std::vector<EventPair> pairs;
@@ -44,9 +46,9 @@ std::vector<EventPair> TimePairs(const InformeInput& in, std::size_t count) {
   return pairs;
 }
 
-// The statistics need both catalogues, as their windows do (message 304).
+// The statistics need both catalogues, as their windows do.
 Model& WithCatalogues(Model& study) {
-  if (!First(study.Codes) || !First(study.Subjects)) throw InformeError{1, MessageText(304)};
+  if (!First(study.Codes) || !First(study.Subjects)) throw InformeError{1, MessageText(MessageNumber::EmptyCodesOrSubjects)};
   return study;
 }
 

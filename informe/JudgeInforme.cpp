@@ -5,6 +5,7 @@
 #include "analysis/SecondFileScan.h"
 #include "analysis/StudyIndex.h"
 #include "analysis/TimeInterval.h"
+#include "model/MessageNumbers.h"
 #include "platform/CodePage.h"
 #include "platform/Directory.h"
 #include "platform/FileIo.h"
@@ -15,16 +16,12 @@ namespace valdo {
 
 namespace {
 
-constexpr int EmptyCatalogueMessage = 304;
-constexpr int UnusedPairMessage = 370;
-constexpr int EmptyAbsentRowMessage = 371;
-
 // The value the time dialog leaves for an interval: whole hundredths.
 double DialogInterval(double seconds) { return IntervalFromClock(IntervalClock(seconds)); }
 
 void RequireCatalogues(const InformeInput& in) {
   if (CountEntries(in.Study.Codes) == 0 || CountEntries(in.Study.Subjects) == 0) {
-    throw InformeError{1, in.Files[0] + ": " + MessageText(EmptyCatalogueMessage)};
+    throw InformeError{1, in.Files[0] + ": " + MessageText(MessageNumber::EmptyCodesOrSubjects)};
   }
 }
 
@@ -37,7 +34,7 @@ double RequiredInterval(const InformeInput& in) {
 struct SecondFile {
   explicit SecondFile(const std::string& name) {
     if (const int error = File.Open(SystemPath(name))) throw InformeError{1, name + ": " + MessageText(error)};
-    if (!ReadSecondFileHeader(Reader)) throw InformeError{1, name + ": " + MessageText(NotTranscriptionMessage)};
+    if (!ReadSecondFileHeader(Reader)) throw InformeError{1, name + ": " + MessageText(MessageNumber::NotTranscriptionFile)};
   }
   InputFile File;
   LineReader Reader{File};
@@ -72,15 +69,15 @@ ReportDocument PhiInforme(InformeInput& in) {
   const BehaviourPair y{PadKey(pairs[1].Code), PadKey(pairs[1].Subject)};
   const StudyIndex index = BuildStudyIndex(in.Study.Transcript);
   if (CountPairsOf(index, x.Code, x.Subject) == 0 || CountPairsOf(index, y.Code, y.Subject) == 0) {
-    throw InformeError{1, MessageText(UnusedPairMessage)};
+    throw InformeError{1, MessageText(MessageNumber::CodeNotUsed)};
   }
   const double interval = DialogInterval(in.Choices.Interval ? *in.Choices.Interval
                                                              : OptimalInterval(index, in.Study.Codes, x, y).Interval);
   const PhiCells cells = CountPhiCells(index, x, y, interval);
   const PhiCoefficient phi = ComputePhi(cells);
   if (phi.Outcome != PhiOutcome::Value) {
-    throw InformeError{1, MessageText(phi.Outcome == PhiOutcome::NoRowPresent ? UnusedPairMessage
-                                                                              : EmptyAbsentRowMessage)};
+    throw InformeError{1, MessageText(phi.Outcome == PhiOutcome::NoRowPresent ? MessageNumber::CodeNotUsed
+                                                                              : MessageNumber::ZeroDenominator)};
   }
   return PhiReport({x.Code.Str(), x.Subject.Str(), y.Code.Str(), y.Subject.Str(), interval, cells.A, cells.B, cells.C,
                     cells.D, phi.Phi});

@@ -10,6 +10,7 @@
 #include "informe/Informe.h"
 #include "model/KeyCell.h"
 #include "model/MemoryFloor.h"
+#include "model/MessageNumbers.h"
 #include "platform/CodePage.h"
 #include "platform/Printer.h"
 #include "reports/PageWriter.h"
@@ -232,7 +233,7 @@ void Load(const Request& request, Model& model, InformeInput& input) {
       case InformeFile::SecondTranscription:
         break;
     }
-    // A study read only in part (334) would give a report of part of it.
+    // A study read only in part (NoMemory) would give a report of part of it.
     if (result != 0) throw InformeError{1, name + ": " + MessageText(result)};
   }
 }
@@ -300,7 +301,7 @@ int RunInformeTable(const std::vector<InformeRow>& table, const std::vector<std:
     err << Program << ": " << Utf8FromCp437(error.Message) << '\n';
     return error.Status;
   } catch (const std::bad_alloc&) {
-    err << Program << ": " << Utf8FromCp437(MessageText(NoMemoryMessage)) << '\n';
+    err << Program << ": " << Utf8FromCp437(MessageText(MessageNumber::NoMemory)) << '\n';
     return 1;
   }
 }

@@ -4,6 +4,7 @@
 #include <new>
 #include <unordered_set>
 
+#include "model/MessageNumbers.h"
 #include "model/Model.h"
 
 namespace valdo {
@@ -167,8 +168,8 @@ std::vector<KeyCell> GroupMembers(std::string_view description) {
 
 int ValidateGroup(const SubjectList& subjects, std::string_view description) {
   for (const KeyCell& member : GroupMembers(description)) {
-    if (IsGroupKey(member)) return GroupInGroupMessage;
-    if (EntryOfCell(subjects, member) == nullptr) return UnknownMemberMessage;
+    if (IsGroupKey(member)) return MessageNumber::GroupInGroup;
+    if (EntryOfCell(subjects, member) == nullptr) return MessageNumber::UnknownGroupMember;
   }
   return 0;
 }

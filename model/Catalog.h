@@ -20,9 +20,6 @@ namespace valdo {
 struct Model;
 
 inline constexpr std::size_t DescriptionLimit = 100;
-inline constexpr int KeyExistsMessage = 300;          // "ERROR: Clave ya existente"
-inline constexpr int UnknownMemberMessage = 389;      // "Grupo con componentes inexistentes"
-inline constexpr int GroupInGroupMessage = 390;       // "Un grupo no puede ser miembro de otro grupo"
 
 // One code or subject. Key is read through Key() and changed only through
 // SetEntryKey, which keeps the list's index in step; every other field is
@@ -86,7 +83,7 @@ enum class CatalogKind { Codes, Subjects };
 // (stored as passed, not padded) and the description cut to 100; statistic
 // slots at 0. Sets TranscriptionModified of the model whatever the list.
 // None when the memory check refuses or memory is exhausted (then show
-// NoMemoryMessage).
+// MessageNumber::NoMemory).
 CatalogEntry* AppendEntry(Model& model, CatalogList& list, std::string_view key, std::string_view description,
                           MemoryCheck check);
 
@@ -99,7 +96,7 @@ CatalogEntry* FindEntry(const CatalogList& list, std::string_view key);
 CatalogEntry* EntryOfCell(const CatalogList& list, std::string_view cell);
 
 // True when an entry other than excluded has exactly this key (cut to 4);
-// the caller then shows KeyExistsMessage where the user typed the key.
+// the caller then shows MessageNumber::KeyExists where the user typed the key.
 bool KeyExists(const CatalogList& list, std::string_view key, const CatalogEntry* excluded = nullptr);
 
 // Unlinks and frees the entry; sets TranscriptionModified. ModeSubject slots
@@ -114,7 +111,7 @@ void DeleteEntries(Model& model, CatalogList& list, const std::function<bool(con
 
 // Changes the key of an entry in place (cut to 4 characters, stored as
 // passed); sets TranscriptionModified. False, and nothing changed, when
-// memory is exhausted (then show NoMemoryMessage).
+// memory is exhausted (then show MessageNumber::NoMemory).
 bool SetEntryKey(Model& model, CatalogList& list, CatalogEntry& entry, std::string_view key);
 
 // Frees every entry; the modified mark is not touched.
@@ -139,7 +136,7 @@ CatalogEntry* EntryAt(const CatalogList& list, std::size_t position);
 std::vector<KeyCell> GroupMembers(std::string_view description);
 
 // 0 when every member cell is an existing subject that is not a group; else
-// GroupInGroupMessage or UnknownMemberMessage for the first bad cell.
+// MessageNumber::GroupInGroup or MessageNumber::UnknownGroupMember for the first bad cell.
 int ValidateGroup(const SubjectList& subjects, std::string_view description);
 
 // True when some group's description holds the key as a substring; never

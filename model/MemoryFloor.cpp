@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "model/MessageNumbers.h"
+
 namespace valdo {
 
 std::uint64_t FreeMemory(MemoryWatch& watch) {
@@ -13,7 +15,7 @@ std::uint64_t FreeMemory(MemoryWatch& watch) {
   return bytes;
 }
 
-int CheckMemoryFloor(MemoryWatch& watch) { return FreeMemory(watch) >= MemoryFloor ? 0 : NoMemoryMessage; }
+int CheckMemoryFloor(MemoryWatch& watch) { return FreeMemory(watch) >= MemoryFloor ? 0 : MessageNumber::NoMemory; }
 
 bool MemoryFloorHolds(MemoryWatch& watch, std::uint64_t atLeast) {
   if (watch.Gauge == nullptr) return true;

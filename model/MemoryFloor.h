@@ -15,7 +15,6 @@
 namespace valdo {
 
 inline constexpr std::uint64_t MemoryFloor = 4100;
-inline constexpr int NoMemoryMessage = 334;  // "No hay memoria suficiente..."
 
 // How an operation that creates a node applies the floor.
 enum class MemoryCheck {
@@ -41,7 +40,7 @@ struct MemoryWatch {
 std::uint64_t FreeMemory(MemoryWatch& watch);
 
 // The user's path: 0 when at least MemoryFloor bytes are free, else
-// NoMemoryMessage, for the caller to show (waiting for a key).
+// MessageNumber::NoMemory, for the caller to show (waiting for a key).
 int CheckMemoryFloor(MemoryWatch& watch);
 
 // The readers' path (and any pass creating many nodes): true when at least

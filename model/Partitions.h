@@ -65,7 +65,7 @@ class PartitionList {
 // Links a new entry (text and label cut to 50) in front of the first entry,
 // from the head, whose Text is not smaller than text, or at the end; sets
 // PartitionsModified. None when the memory check refuses or memory is
-// exhausted (then show NoMemoryMessage).
+// exhausted (then show MessageNumber::NoMemory).
 PartitionEntry* InsertPartition(Model& model, PartitionList& list, std::string_view text, std::string_view label,
                                 MemoryCheck check);
 
@@ -74,7 +74,7 @@ void DeletePartition(Model& model, PartitionList& list, PartitionEntry* entry);
 
 // Changes the Text of an entry in place (cut to 50), without moving it; sets
 // PartitionsModified. False, and nothing changed, when memory is exhausted
-// (then show NoMemoryMessage).
+// (then show MessageNumber::NoMemory).
 bool SetPartitionText(Model& model, PartitionList& list, PartitionEntry& entry, std::string_view text);
 
 // Frees every entry.

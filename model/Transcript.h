@@ -72,7 +72,7 @@ class TranscriptList {
 // to 4 with blanks), clears the work fields and links the record in front of
 // the first record whose Time is not smaller (text comparison), or at the
 // end. Sets TranscriptionModified whatever the list. None when the memory
-// check refuses or memory is exhausted (then show NoMemoryMessage).
+// check refuses or memory is exhausted (then show MessageNumber::NoMemory).
 TranscriptRecord* InsertRecord(Model& model, TranscriptList& list, const RecordValue& value, MemoryCheck check);
 
 // Unlinks and frees the record; sets TranscriptionModified.

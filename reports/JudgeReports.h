@@ -9,10 +9,6 @@
 
 namespace valdo {
 
-inline constexpr int ReliabilityReportMessage = 376;  // "Mandando fiabilidad interjueces a impresora"
-inline constexpr int PhiReportMessage = 377;          // "Mandando coeficiente de correlación PHI a impresora"
-inline constexpr int KappaReportMessage = 384;        // "Mandando índice Kappa a impresora"
-
 // File names and keys are code page 437 texts, as the windows show them.
 struct ReliabilityReportData {
   std::string FirstFile;

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "model/MessageNumbers.h"
 #include "session/Application.h"
 #include "model/MemoryFloor.h"
 #include "ui/MessageBox.h"
@@ -11,7 +12,7 @@ namespace valdo {
 namespace {
 
 // Runs a command so that running out of memory inside it ends only the
-// command: its screen is taken back and message 334 is shown, while the model
+// command: its screen is taken back and NoMemory is shown, while the model
 // keeps what its list operations completed.
 void RunGuarded(Application& app, const Command& command) {
   const ScreenSnapshot before = SaveScreen(app);
@@ -19,7 +20,7 @@ void RunGuarded(Application& app, const Command& command) {
     command(app);
   } catch (const std::bad_alloc&) {
     RestoreScreen(app, before);
-    MessageBox(app, NoMemoryMessage, true);
+    MessageBox(app, MessageNumber::NoMemory, true);
   }
 }
 

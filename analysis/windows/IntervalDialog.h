@@ -6,9 +6,6 @@ namespace valdo {
 
 struct Application;
 
-inline constexpr int EnterIntervalMessage = 369;    // "Introduzca el intervalo de tiempo a considerar"
-inline constexpr int ConfirmIntervalMessage = 379;  // "Confirme o modifique el intervalo de tiempo"
-
 // Shows the message and lets the user edit app.TimeInterval; Esc keeps it.
 void AskInterval(Application& app, int message);
 

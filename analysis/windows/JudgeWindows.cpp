@@ -9,6 +9,7 @@
 #include "analysis/WindowMatching.h"
 #include "analysis/windows/IntervalDialog.h"
 #include "analysis/windows/ResultText.h"
+#include "model/MessageNumbers.h"
 #include "session/Application.h"
 #include "editing/ListPanels.h"
 #include "files/FileCommands.h"
@@ -72,7 +73,7 @@ bool ChooseJudges(Application& app, JudgeAnalysis analysis, std::string& firstNa
   OpenFileDialog(app, analysis == JudgeAnalysis::Reliability ? OpenKind::FirstJudge : OpenKind::FirstKappaFile);
   firstName = ShownPath(app.TranscriptionFileName);
   if (CountEntries(app.Model.Codes) == 0 || CountEntries(app.Model.Subjects) == 0) {
-    MessageBox(app, EmptyCatalogueMessage, true);
+    MessageBox(app, MessageNumber::EmptyCodesOrSubjects, true);
     return false;
   }
   // A dialog left without a choice ends the analysis (the name chosen in an
@@ -81,11 +82,11 @@ bool ChooseJudges(Application& app, JudgeAnalysis analysis, std::string& firstNa
   if (second.File.Open(SystemPath(app.SecondFileName)) != 0) return false;
   second.Reader.emplace(second.File);
   if (!ReadSecondFileHeader(*second.Reader)) {
-    MessageBox(app, NotTranscriptionFileMessage, true);
+    MessageBox(app, MessageNumber::NotTranscriptionFile, true);
     return false;
   }
   app.TimeInterval = 0;
-  AskInterval(app, EnterIntervalMessage);
+  AskInterval(app, MessageNumber::EnterInterval);
   return true;
 }
 
@@ -130,7 +131,7 @@ void ShowReliability(Application& app) {
   SecondJudge second;
   if (!ChooseJudges(app, JudgeAnalysis::Reliability, firstName, second)) return;
   ScreenSnapshot snapshot = SaveScreen(app);
-  MessageBox(app, ReliabilityProgressMessage, false);
+  MessageBox(app, MessageNumber::ReliabilityProgress, false);
   const StudyIndex index = BuildStudyIndex(app.Model.Transcript);
   const ReliabilityResult result = ComputeReliability(index, *second.Reader, app.TimeInterval);
   StoreMatchMarks(app.Model.Transcript, result.Matched);
@@ -140,7 +141,7 @@ void ShowReliability(Application& app) {
   const ReliabilityReportData figures{firstName, ShownPath(app.SecondFileName), app.TimeInterval,
                                    result.Agreements, result.Disagreements, result.Reliability};
   DrawReliabilityWindow(app, figures);
-  ResultKeys(app, ReliabilityPrintMessage, [&] { return ReliabilityReport(figures); });
+  ResultKeys(app, MessageNumber::PrintingReliability, [&] { return ReliabilityReport(figures); });
   RestoreScreen(app, snapshot);
 }
 
@@ -149,7 +150,7 @@ void ShowKappa(Application& app) {
   SecondJudge second;
   if (!ChooseJudges(app, JudgeAnalysis::Kappa, firstName, second)) return;
   ScreenSnapshot snapshot = SaveScreen(app);
-  MessageBox(app, KappaProgressMessage, false);
+  MessageBox(app, MessageNumber::KappaProgress, false);
   const StudyIndex index = BuildStudyIndex(app.Model.Transcript);
   const KappaResult result = ComputeKappa(index, *second.Reader, app.TimeInterval);
   StoreKappaMarks(app.Model.Transcript, result);
@@ -157,7 +158,7 @@ void ShowKappa(Application& app) {
   snapshot = SaveScreen(app);
   const KappaReportData figures{firstName, ShownPath(app.SecondFileName), app.TimeInterval, result.Po, result.Pc, result.Kappa};
   DrawKappaWindow(app, figures);
-  ResultKeys(app, KappaPrintMessage, [&] { return KappaReport(figures); });
+  ResultKeys(app, MessageNumber::PrintingKappa, [&] { return KappaReport(figures); });
   RestoreScreen(app, snapshot);
 }
 

@@ -11,11 +11,6 @@ namespace valdo {
 
 struct Application;
 
-inline constexpr int EmptyCatalogueMessage = 304;  // "La lista de códigos o sujetos está vacía"
-inline constexpr int NotTranscriptionFileMessage = 320;
-inline constexpr int ReliabilityProgressMessage = 380;  // "Calculando la fiabilidad interjueces"
-inline constexpr int KappaProgressMessage = 385;        // "Calculando índice Kappa"
-
 void DrawReliabilityWindow(Application& app, const ReliabilityReportData& figures);
 void DrawKappaWindow(Application& app, const KappaReportData& figures);
 

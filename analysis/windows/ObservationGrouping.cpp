@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/PartitionStatistics.h"
+#include "model/MessageNumbers.h"
 #include "session/Application.h"
 #include "editing/InfoWindows.h"
 #include "editing/ListPanels.h"
@@ -13,10 +14,6 @@
 namespace valdo {
 
 namespace {
-
-constexpr int EmptyCatalogueMessage = 304;
-constexpr int ChooseSubjectMessage = 325;
-constexpr int NoSubjectRecordsMessage = 356;
 
 // The line from the prompt down to the subjects panel.
 void DrawSubjectPointer(Application& app) {
@@ -30,11 +27,11 @@ void DrawSubjectPointer(Application& app) {
 void GroupObservations(Application& app) {
   Model& model = app.Model;
   if (CountEntries(model.Codes) == 0 || CountEntries(model.Subjects) == 0) {
-    MessageBox(app, EmptyCatalogueMessage, true);
+    MessageBox(app, MessageNumber::EmptyCodesOrSubjects, true);
     return;
   }
   ScreenSnapshot snapshot = SaveScreen(app);
-  MessageBox(app, ChooseSubjectMessage, false);
+  MessageBox(app, MessageNumber::ChooseSubject, false);
   DrawSubjectPointer(app);
   DrawSubjectInfoWindow(app);
   const CatalogEntry* subject = PickCatalogEntry(app, First(model.Subjects), SubjectPanel, CatalogKind::Subjects);
@@ -49,7 +46,7 @@ void GroupObservations(Application& app) {
   if (CountVisible(model.Transcript) > 0)
     PickRecord(app, First(model.Transcript), TranscriptPanel);
   else
-    MessageBox(app, NoSubjectRecordsMessage, true);
+    MessageBox(app, MessageNumber::NoSubjectRecords, true);
   RestoreScreen(app, snapshot);
 }
 

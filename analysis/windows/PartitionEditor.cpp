@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/MessageNumbers.h"
 #include "session/Application.h"
 #include "editing/EntryForms.h"
 #include "editing/InfoWindows.h"
@@ -17,12 +18,6 @@
 namespace valdo {
 
 namespace {
-
-constexpr int NoRecordsMessage = 303;
-constexpr int EmptyObservationMessage = 336;
-constexpr int NoPartitionsMessage = 337;
-constexpr int DeletePartitionQuestion = 338;
-constexpr int SameTextQuestion = 339;
 
 int ReadCutterKey(Application& app) {
   const int key = ReadKey(app);
@@ -99,7 +94,7 @@ void EditPartition(Application& app, PartitionEntry* entry, std::string_view giv
     }
     if (exit == keys::Up) continue;
     if (Reserved(text) || Reserved(label)) {
-      MessageBox(app, ReservedPartitionTextMessage, true);
+      MessageBox(app, MessageNumber::ReservedPartitionText, true);
       continue;
     }
     break;
@@ -109,10 +104,10 @@ void EditPartition(Application& app, PartitionEntry* entry, std::string_view giv
     if (SetPartitionText(model, model.Partitions, *entry, text))
       entry->Label = label.substr(0, LabelLimit);
     else
-      MessageBox(app, NoMemoryMessage, true);
-  } else if (!PartitionExists(model.Partitions, text) || IsYes(AskQuestion(app, SameTextQuestion, YesNo))) {
+      MessageBox(app, MessageNumber::NoMemory, true);
+  } else if (!PartitionExists(model.Partitions, text) || IsYes(AskQuestion(app, MessageNumber::SamePartitionQuestion, YesNo))) {
     if (InsertPartition(model, model.Partitions, text, label, MemoryCheck::Fresh) == nullptr)
-      MessageBox(app, NoMemoryMessage, true);
+      MessageBox(app, MessageNumber::NoMemory, true);
   }
   model.PartitionsModified = true;
   ShowFreeMemory(app);
@@ -122,7 +117,7 @@ void EditPartition(Application& app, PartitionEntry* entry, std::string_view giv
 void CutPartitions(Application& app) {
   Model& model = app.Model;
   if (CountRecords(model.Transcript) == 0) {
-    MessageBox(app, NoRecordsMessage, true);
+    MessageBox(app, MessageNumber::NoRecords, true);
     return;
   }
   const ScreenSnapshot snapshot = SaveScreen(app);
@@ -130,7 +125,7 @@ void CutPartitions(Application& app) {
   SetAllHidden(model.Transcript, false);
   const TranscriptRecord* record = PickRecord(app, First(model.Transcript), TranscriptPanel);
   if (record != nullptr && record->Observation.empty())
-    MessageBox(app, EmptyObservationMessage, true);
+    MessageBox(app, MessageNumber::EmptyObservation, true);
   else if (record != nullptr)
     CutFrom(app, record->Observation.View());
   RestoreScreen(app, snapshot);
@@ -138,7 +133,7 @@ void CutPartitions(Application& app) {
 
 void ModifyPartition(Application& app) {
   if (CountPartitions(app.Model.Partitions) == 0) {
-    MessageBox(app, NoPartitionsMessage, true);
+    MessageBox(app, MessageNumber::NoPartitions, true);
     return;
   }
   const ScreenSnapshot snapshot = SaveScreen(app);
@@ -151,14 +146,14 @@ void ModifyPartition(Application& app) {
 
 void DeletePartitionCommand(Application& app) {
   if (CountPartitions(app.Model.Partitions) == 0) {
-    MessageBox(app, NoPartitionsMessage, true);
+    MessageBox(app, MessageNumber::NoPartitions, true);
     return;
   }
   const ScreenSnapshot snapshot = SaveScreen(app);
   DrawPartitionHeading(app);
   DrawPartitionInfoWindow(app);
   PartitionEntry* entry = PickPartition(app, First(app.Model.Partitions), TranscriptPanel);
-  if (entry != nullptr && IsYes(AskQuestion(app, DeletePartitionQuestion, YesNo)))
+  if (entry != nullptr && IsYes(AskQuestion(app, MessageNumber::DeletePartitionQuestion, YesNo)))
     DeletePartition(app.Model, app.Model.Partitions, entry);
   RestoreScreen(app, snapshot);
 }

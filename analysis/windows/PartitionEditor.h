@@ -16,10 +16,6 @@ inline constexpr int CutterColumns = 29;
 inline constexpr int CutterLeft = 2;
 inline constexpr int CutterTop = 16;
 
-// Refused as a partition text or label: the partition file reader would take
-// such a text line for the end of the list.
-inline constexpr int ReservedPartitionTextMessage = 392;
-
 // The form on an entry (changed in place), or for a new partition with the
 // given text (inserted in text order, after a question when the text is
 // already filed). Marks the partitions modified unless left with Esc.

@@ -5,6 +5,7 @@
 
 #include "analysis/LabelStatistics.h"
 #include "analysis/PartitionStatistics.h"
+#include "model/MessageNumbers.h"
 #include "session/Application.h"
 #include "platform/CodePage.h"
 #include "platform/Keys.h"
@@ -17,9 +18,6 @@ namespace valdo {
 
 namespace {
 
-constexpr int NoSubjectsMessage = 301;
-constexpr int NoPartitionsMessage = 337;
-constexpr int LabelProgressMessage = 343;
 constexpr int VisibleRows = 15;
 const std::string Rule(60, '\xC4');
 
@@ -100,11 +98,11 @@ PartitionStatistics StatisticsOf(Application& app, const CatalogEntry& subject) 
 
 bool CheckLists(Application& app) {
   if (CountPartitions(app.Model.Partitions) == 0) {
-    MessageBox(app, NoPartitionsMessage, true);
+    MessageBox(app, MessageNumber::NoPartitions, true);
     return false;
   }
   if (CountEntries(app.Model.Subjects) == 0) {
-    MessageBox(app, NoSubjectsMessage, true);
+    MessageBox(app, MessageNumber::NoSubjects, true);
     return false;
   }
   return true;
@@ -139,7 +137,7 @@ void ShowRowScrollMark(Application& app, const PartitionEntry* top, std::size_t 
 
 void ShowLabelStatistics(Application& app) {
   if (CountPartitions(app.Model.Partitions) == 0) {
-    MessageBox(app, NoPartitionsMessage, true);
+    MessageBox(app, MessageNumber::NoPartitions, true);
     return;
   }
   const ScreenSnapshot snapshot = SaveScreen(app);
@@ -149,7 +147,7 @@ void ShowLabelStatistics(Application& app) {
   DrawListHeads(app);
   {
     const ScreenSnapshot progress = SaveScreen(app);
-    MessageBox(app, LabelProgressMessage, false);
+    MessageBox(app, MessageNumber::LabelFrequenciesProgress, false);
     StorePartitionFigures(app.Model.Partitions, ComputeLabelStatistics(app.Model.Partitions));
     RestoreScreen(app, progress);
   }
@@ -160,7 +158,7 @@ void ShowLabelStatistics(Application& app) {
     const int key = ReadResultKey(app, {keys::Print, keys::Esc, keys::Up, keys::Down});
     if (key == keys::Esc) break;
     if (key == keys::Print)
-      PrintReport(app, PartitionsPrintMessage,
+      PrintReport(app, MessageNumber::PrintingPartitions,
                   [&] { return LabelStatisticsReport(app.Model.Partitions, app.PartitionFileName); });
     else
       top = Scroll(app, top, key);
@@ -189,7 +187,7 @@ void ShowPartitionStatistics(Application& app) {
         ReadResultKey(app, {keys::Print, keys::Esc, keys::Up, keys::Left, keys::Right, keys::Down});
     if (key == keys::Esc) break;
     if (key == keys::Print) {
-      PrintReport(app, PartitionsPrintMessage, [&] {
+      PrintReport(app, MessageNumber::PrintingPartitions, [&] {
         return PartitionStatisticsReport(app.Model.Partitions, app.PartitionFileName, subject->Key().View(),
                                          statistics.Totals.TotalWords);
       });
@@ -231,7 +229,7 @@ void ShowMeanLength(Application& app) {
         ReadResultKey(app, {keys::Print, keys::Esc, keys::Up, keys::Left, keys::Right, keys::Down});
     if (key == keys::Esc) break;
     if (key == keys::Print) {
-      PrintReport(app, MeanLengthPrintMessage, [&] {
+      PrintReport(app, MessageNumber::PrintingMeanLength, [&] {
         return MeanLengthReport(app.PartitionFileName, subject->Key().View(), subject->Description,
                                 statistics.Totals.TotalLetters, statistics.Totals.TotalWords,
                                 MeanLengthText(statistics));

@@ -6,6 +6,7 @@
 #include "analysis/windows/IntervalDialog.h"
 #include "analysis/windows/JudgeWindows.h"
 #include "analysis/windows/ResultText.h"
+#include "model/MessageNumbers.h"
 #include "session/Application.h"
 #include "editing/InfoWindows.h"
 #include "editing/ListPanels.h"
@@ -21,11 +22,6 @@
 namespace valdo {
 
 namespace {
-
-constexpr int ChooseCodeMessage = 324;       // "Seleccione un código"
-constexpr int ChooseSubjectMessage = 325;    // "Seleccione un sujeto"
-constexpr int ChooseOtherCodeMessage = 326;  // "Seleccione otro código"
-constexpr int FirstCellMessage = 372;        // "Calculando a" to "Calculando d"
 
 // Progress is drawn, and the keyboard polled, at the first step and then
 // once in so many: a step costs a few nanoseconds, a poll of the terminal far
@@ -111,28 +107,28 @@ void DrawPhiWindow(Application& app, const PhiFigures& f) {
 void ShowPhi(Application& app) {
   Model& model = app.Model;
   if (CountEntries(model.Codes) == 0 || CountEntries(model.Subjects) == 0) {
-    MessageBox(app, EmptyCatalogueMessage, true);
+    MessageBox(app, MessageNumber::EmptyCodesOrSubjects, true);
     return;
   }
-  const std::optional<KeyCell> xCode = PickKey(app, ChooseCodeMessage, CatalogKind::Codes);
+  const std::optional<KeyCell> xCode = PickKey(app, MessageNumber::ChooseCode, CatalogKind::Codes);
   if (!xCode) return;
-  const std::optional<KeyCell> xSubject = PickKey(app, ChooseSubjectMessage, CatalogKind::Subjects);
+  const std::optional<KeyCell> xSubject = PickKey(app, MessageNumber::ChooseSubject, CatalogKind::Subjects);
   if (!xSubject) return;
-  const std::optional<KeyCell> yCode = PickKey(app, ChooseOtherCodeMessage, CatalogKind::Codes);
+  const std::optional<KeyCell> yCode = PickKey(app, MessageNumber::ChooseOtherCode, CatalogKind::Codes);
   if (!yCode) return;
-  const std::optional<KeyCell> ySubject = PickKey(app, ChooseSubjectMessage, CatalogKind::Subjects);
+  const std::optional<KeyCell> ySubject = PickKey(app, MessageNumber::ChooseSubject, CatalogKind::Subjects);
   if (!ySubject) return;
   const BehaviourPair x{*xCode, *xSubject};
   const BehaviourPair y{*yCode, *ySubject};
 
   const StudyIndex index = BuildStudyIndex(model.Transcript);
   if (CountPairsOf(index, x.Code, x.Subject) == 0 || CountPairsOf(index, y.Code, y.Subject) == 0) {
-    MessageBox(app, UnusedPairMessage, true);
+    MessageBox(app, MessageNumber::CodeNotUsed, true);
     return;
   }
 
   ScreenSnapshot snapshot = SaveScreen(app);
-  MessageBox(app, OptimalIntervalMessage, false);
+  MessageBox(app, MessageNumber::OptimalIntervalProgress, false);
   const OptimalIntervalResult optimal =
       OptimalInterval(index, model.Codes, x, y, [&](double candidate, int which) {
         return WindowCountProgress(app, which == 0 ? x : y, candidate);
@@ -140,7 +136,7 @@ void ShowPhi(Application& app) {
   StoreCodeCounts(model.Codes, optimal);
   RestoreScreen(app, snapshot);
   app.TimeInterval = optimal.Interval;
-  AskInterval(app, ConfirmIntervalMessage);
+  AskInterval(app, MessageNumber::ConfirmInterval);
   const double interval = app.TimeInterval;
 
   snapshot = SaveScreen(app);
@@ -152,7 +148,8 @@ void ShowPhi(Application& app) {
       },
       [&](char cell) {
         RestoreScreen(app, snapshot);
-        MessageBox(app, FirstCellMessage + (cell - 'a'), false);
+        static_assert(MessageNumber::ComputingCellD == MessageNumber::ComputingCellA + 3);
+        MessageBox(app, MessageNumber::ComputingCellA + (cell - 'a'), false);
       });
   StoreMatchMarks(model.Transcript, cells.Matched);
   RestoreScreen(app, snapshot);
@@ -164,7 +161,7 @@ void ShowPhi(Application& app) {
   HideCursor(app);
   const PhiCoefficient phi = ComputePhi(cells);
   if (phi.Outcome != PhiOutcome::Value) {
-    MessageBox(app, phi.Outcome == PhiOutcome::NoRowPresent ? UnusedPairMessage : EmptyAbsentRowMessage, true);
+    MessageBox(app, phi.Outcome == PhiOutcome::NoRowPresent ? MessageNumber::CodeNotUsed : MessageNumber::ZeroDenominator, true);
     RestoreScreen(app, snapshot);
     return;
   }
@@ -175,7 +172,7 @@ void ShowPhi(Application& app) {
     if (key == keys::Extended) key = ReadKey(app);
     if (key == keys::Enter || key == keys::Esc) break;
     if (key == keys::AltP) {
-      PrintReport(app, PhiPrintMessage, [&] {
+      PrintReport(app, MessageNumber::PrintingPhi, [&] {
         return PhiReport({x.Code.Str(), x.Subject.Str(), y.Code.Str(), y.Subject.Str(), interval, cells.A, cells.B,
                           cells.C, cells.D, phi.Phi});
       });

@@ -12,12 +12,8 @@ namespace valdo {
 
 struct Application;
 
-inline constexpr int UnusedPairMessage = 370;      // "Error: Alguno de los códigos introducidos no fue usado..."
-inline constexpr int EmptyAbsentRowMessage = 371;  // "Error: Denominador=0   (c+d=0)"
-inline constexpr int OptimalIntervalMessage = 378; // "Calculando el intervalo óptimo de tiempo"
-
 // What the PHI window shows and its report prints; no Phi when a row of the
-// table is empty (message 370 or 371 instead).
+// table is empty (CodeNotUsed or ZeroDenominator instead).
 struct PhiFigures {
   std::string FileName;
   double Interval = 0;

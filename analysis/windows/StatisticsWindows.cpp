@@ -10,6 +10,7 @@
 #include "analysis/FrequencyExport.h"
 #include "analysis/StudentT.h"
 #include "analysis/StudentTable.h"
+#include "model/MessageNumbers.h"
 #include "session/Application.h"
 #include "editing/InfoWindows.h"
 #include "editing/ListPanels.h"
@@ -29,12 +30,6 @@ namespace valdo {
 
 namespace {
 
-constexpr int EmptyListsMessage = 304;
-constexpr int ReplaceFileMessage = 315;
-constexpr int StatisticsProgressMessage = 323;
-constexpr int FirstSampleMessage = 361;
-constexpr int SecondSampleMessage = 362;
-constexpr int StudentProgressMessage = 363;
 constexpr int VisibleRows = 15;
 constexpr int FirstRow = 9;
 
@@ -82,7 +77,7 @@ void RowText(Application& app, int column, int row, std::string_view text) {
 
 bool ListsAreThere(Application& app) {
   if (First(app.Model.Codes) && First(app.Model.Subjects)) return true;
-  MessageBox(app, EmptyListsMessage, true);
+  MessageBox(app, MessageNumber::EmptyCodesOrSubjects, true);
   return false;
 }
 
@@ -155,7 +150,7 @@ void ShowFrequencyAnalysis(Application& app) {
     const int key = ReadResultKey(app, {keys::Up, keys::Down, keys::Left, keys::Right, keys::Print, keys::Esc});
     if (key == keys::Esc) break;
     if (key == keys::Print) {
-      PrintReport(app, FrequencyTablePrintMessage, [&] {
+      PrintReport(app, MessageNumber::PrintingFrequencyTable, [&] {
         return FrequencyReport(m.Codes, subject->Key(), view.Mode->Key(), view.Range, view.Total);
       });
     }
@@ -177,7 +172,7 @@ void ShowCodeStatistics(Application& app) {
   Head(app, 12, 6, "DM: Desviación Media   Vr: Varianza  DT: Desviación Típica"_cp);
   {
     const ScreenSnapshot progress = SaveScreen(app);
-    MessageBox(app, StatisticsProgressMessage, false);
+    MessageBox(app, MessageNumber::StatisticsProgress, false);
     CodeStatistics(PairCounts(m.Transcript), m.Codes, m.Subjects);
     RestoreScreen(app, progress);
   }
@@ -200,7 +195,7 @@ void ShowCodeStatistics(Application& app) {
     }
     const int key = ReadResultKey(app, {keys::Up, keys::Down, keys::Print, keys::Esc});
     if (key == keys::Esc) break;
-    if (key == keys::Print) PrintReport(app, StatisticsTablePrintMessage, [&] { return StatisticsReport(m.Codes); });
+    if (key == keys::Print) PrintReport(app, MessageNumber::PrintingStatisticsTable, [&] { return StatisticsReport(m.Codes); });
     top = ScrollCodes(top, remaining, key);
   }
   RestoreScreen(app, snapshot);
@@ -209,7 +204,7 @@ void ShowCodeStatistics(Application& app) {
 namespace {
 
 bool WriteFrequencyFile(Application& app, const std::string& name) {
-  if (PathExists(SystemPath(name)) && !IsYes(AskQuestion(app, ReplaceFileMessage, YesNo))) return false;
+  if (PathExists(SystemPath(name)) && !IsYes(AskQuestion(app, MessageNumber::ReplaceFile, YesNo))) return false;
   const std::string text = FrequencyFileText(PairCounts(app.Model.Transcript), app.Model);
   SafeSave file;
   int error = file.Create(SystemPath(name));
@@ -235,7 +230,7 @@ void ExportFrequencies(Application& app) {
 namespace {
 
 // The sample of the study now loaded: a code picked in the code panel and
-// its statistics. None when the lists are empty (message 304) or no code is
+// its statistics. None when the lists are empty (EmptyCodesOrSubjects) or no code is
 // picked.
 std::optional<StudentSample> SampleOfModel(Application& app, bool second, bool subjectCounts) {
   if (!ListsAreThere(app)) return std::nullopt;
@@ -249,17 +244,17 @@ std::optional<StudentSample> SampleOfModel(Application& app, bool second, bool s
   }
   if (!code) return std::nullopt;
   const ScreenSnapshot progress = SaveScreen(app);
-  MessageBox(app, second ? SecondSampleMessage : FirstSampleMessage, false);
+  MessageBox(app, second ? MessageNumber::SecondSampleProgress : MessageNumber::FirstSampleProgress, false);
   StudentSample sample = TakeSample(m, PairCounts(m.Transcript), *code, ShownPath(app.TranscriptionFileName), subjectCounts);
   RestoreScreen(app, progress);
   return sample;
 }
 
-// Message 363 while the test computes; its failure message, if any.
+// StudentProgress while the test computes; its failure message, if any.
 std::optional<StudentResult> ComputeT(Application& app, const StudentSample& first, const StudentSample& second,
                                       StudentResult (*test)(const StudentSample&, const StudentSample&)) {
   const ScreenSnapshot progress = SaveScreen(app);
-  MessageBox(app, StudentProgressMessage, false);
+  MessageBox(app, MessageNumber::StudentProgress, false);
   const StudentResult result = test(first, second);
   RestoreScreen(app, progress);
   if (result.Message == 0) return result;
@@ -301,7 +296,7 @@ void ShowStudentWindow(Application& app, StudentKind kind, const StudentSample& 
   Value(app, 37, 17, Fit(result.DegreesOfFreedom, 6, 0));
   Value(app, independent ? 39 : 38, 18, Fit(percentile, 5, 3));
   while (ReadResultKey(app, {keys::Enter, keys::Esc, keys::Print}) == keys::Print) {
-    PrintReport(app, StudentPrintMessage, [&] {
+    PrintReport(app, MessageNumber::PrintingStudent, [&] {
       return StudentReport(kind, first.FileName, second.FileName, first.Code.View(), second.Code.View(), result.T,
                            result.DegreesOfFreedom, percentile);
     });

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "analysis/windows/TimeTable.h"
+#include "model/MessageNumbers.h"
 #include "session/Application.h"
 #include "editing/InfoWindows.h"
 #include "editing/Pickers.h"
@@ -15,12 +16,6 @@
 namespace valdo {
 
 namespace {
-
-constexpr int EmptyCatalogMessage = 304;   // "La lista de códigos o sujetos está vacía"
-constexpr int ChooseCodeMessage = 324;     // "Seleccione un código"
-constexpr int ChooseSubjectMessage = 325;  // "Seleccione un sujeto"
-constexpr int ChooseOtherCodeMessage = 326;
-constexpr int ChooseOtherSubjectMessage = 327;
 
 KeyCell KeyOf(const CatalogEntry* entry) { return entry ? KeyCell(entry->Key()) : KeyCell(); }
 
@@ -44,9 +39,9 @@ EventPair ChooseEventPair(Application& app, bool second) {
   const ColourScheme& c = app.Colours;
   EventPair pair;
   DrawCodeInfoWindow(app);
-  MessageBox(app, second ? ChooseOtherCodeMessage : ChooseCodeMessage, false);
+  MessageBox(app, second ? MessageNumber::ChooseOtherCode : MessageNumber::ChooseCode, false);
   pair.Code = KeyOf(PickCatalogEntry(app, First(app.Model.Codes), CodePanel, CatalogKind::Codes));
-  MessageBox(app, second ? ChooseOtherSubjectMessage : ChooseSubjectMessage, false);
+  MessageBox(app, second ? MessageNumber::ChooseOtherSubject : MessageNumber::ChooseSubject, false);
   if (second)
     PutText(app, 25, 19, "─────┐"_cp, c.PanelFrameFore, c.PanelBack);
   else
@@ -60,7 +55,7 @@ EventPair ChooseEventPair(Application& app, bool second) {
 void RunTimeAnalysis(Application& app, TimeAnalysisKind kind) {
   Model& model = app.Model;
   if (CountEntries(model.Codes) == 0 || CountEntries(model.Subjects) == 0) {
-    MessageBox(app, EmptyCatalogMessage, true);
+    MessageBox(app, MessageNumber::EmptyCodesOrSubjects, true);
     return;
   }
   ScreenSnapshot snapshot = SaveScreen(app);
@@ -81,7 +76,7 @@ void RunTimeAnalysis(Application& app, TimeAnalysisKind kind) {
     PutText(app, 60, 22, " Media: " + std::string(mean) + " ", app.Colours.PanelFrameFore, app.Colours.PanelBack);
   }
   RunTimeTable(app, result,
-               [&] { PrintReport(app, TimeTablePrintMessage, [&] { return TimeTableReport(result); }); });
+               [&] { PrintReport(app, MessageNumber::PrintingTimeTable, [&] { return TimeTableReport(result); }); });
   RestoreScreen(app, snapshot);
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <numbers>
 
+#include "model/MessageNumbers.h"
 #include "session/Application.h"
 #include "charts/PngFile.h"
 #include "charts/ScaledPicture.h"
@@ -21,7 +22,6 @@ namespace valdo {
 
 namespace {
 
-constexpr int EmptyListsMessage = 304;
 constexpr int LabelFore = 15;
 
 int CellColumn(int x) { return x * ScreenColumns / CanvasWidth + 1; }
@@ -145,7 +145,7 @@ std::string FreePictureName(const std::string& directory) {
 void ShowChart(Application& app, ChartFamily family, ChartForm form) {
   Model& model = app.Model;
   if (First(model.Codes) == nullptr || First(model.Subjects) == nullptr) {
-    MessageBox(app, EmptyListsMessage, true);
+    MessageBox(app, MessageNumber::EmptyCodesOrSubjects, true);
     return;
   }
   const ScreenSnapshot saved = SaveScreen(app);

@@ -1,5 +1,6 @@
 #include "reports/printing/ListReportCommands.h"
 
+#include "model/MessageNumbers.h"
 #include "session/Application.h"
 #include "session/Commands.h"
 #include "editing/ListReports.h"
@@ -9,19 +10,19 @@
 namespace valdo {
 
 void PrintCodeList(Application& app) {
-  PrintReport(app, CodeListPrintMessage, [&] { return CodeListReport(app.Model.Codes); });
+  PrintReport(app, MessageNumber::PrintingCodeList, [&] { return CodeListReport(app.Model.Codes); });
 }
 
 void PrintSubjectList(Application& app) {
-  PrintReport(app, SubjectListPrintMessage, [&] { return SubjectListReport(app.Model.Subjects); });
+  PrintReport(app, MessageNumber::PrintingSubjectList, [&] { return SubjectListReport(app.Model.Subjects); });
 }
 
 void PrintTranscriptionSheet(Application& app) {
-  PrintReport(app, TranscriptionSheetPrintMessage, [&] { return TranscriptionSheetReport(app.Model.Transcript); });
+  PrintReport(app, MessageNumber::PrintingTranscriptionSheet, [&] { return TranscriptionSheetReport(app.Model.Transcript); });
 }
 
 void PrintPartitionList(Application& app) {
-  PrintReport(app, PartitionsPrintMessage,
+  PrintReport(app, MessageNumber::PrintingPartitions,
               [&] { return PartitionListReport(app.Model.Partitions, app.PartitionFileName); });
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "model/MessageNumbers.h"
 #include "session/Application.h"
 #include "model/MemoryFloor.h"
 #include "platform/CodePage.h"
@@ -32,7 +33,9 @@ std::string PrinterFaultText(const PrinterFault& fault) {
   // The file errors that the catalogue names keep their texts; others give
   // their number.
   const int number = FileErrorNumber(fault.Error, true);
-  for (int known : {2, 3, 4, 5, 12, 100, 101, 150})
+  using namespace MessageNumber;
+  for (int known : {FileNotFound, PathNotFound, TooManyOpenFiles, FileAccessDenied, FileAccessCodeInvalid, DiskReadError,
+                    DiskWriteError, DiskWriteProtected})
     if (number == known) return lead + MessageText(number);
   return lead + "error nº "_cp + std::to_string(number);
 }
@@ -52,7 +55,7 @@ bool PrintReport(Application& app, int statusMessage, const std::function<Report
   }
   RestoreScreen(app, snapshot);
   if (outOfMemory) {
-    MessageBox(app, NoMemoryMessage, true);
+    MessageBox(app, MessageNumber::NoMemory, true);
   } else if (!printed) {
     const PrinterFault fault = app.PrinterChannel != nullptr ? app.PrinterChannel->LastFault() : PrinterFault{};
     MessageBoxText(app, PrinterFaultText(fault), true);

@@ -1,7 +1,7 @@
 #pragma once
 // Printing a report from the window that shows it (the print key):
 //
-//   PrintReport(app, 328, [&] { return CodeListReport(app.Model.Codes); });
+//   PrintReport(app, MessageNumber::PrintingCodeList, [&] { return CodeListReport(app.Model.Codes); });
 //
 // saves the screen, shows the status message without waiting, builds the
 // document and sends it through the printer channel with the transcription
@@ -18,21 +18,8 @@ namespace valdo {
 
 struct Application;
 
-// The status messages of the reports ("Mandando ... a impresora").
-inline constexpr int CodeListPrintMessage = 328;
-inline constexpr int SubjectListPrintMessage = 329;
-inline constexpr int TranscriptionSheetPrintMessage = 330;
-inline constexpr int FrequencyTablePrintMessage = 331;
-inline constexpr int StatisticsTablePrintMessage = 332;
-inline constexpr int TimeTablePrintMessage = 333;
-inline constexpr int PartitionsPrintMessage = 345;
-inline constexpr int StudentPrintMessage = 366;
-inline constexpr int ReliabilityPrintMessage = 376;
-inline constexpr int PhiPrintMessage = 377;
-inline constexpr int KappaPrintMessage = 384;
-inline constexpr int MeanLengthPrintMessage = 388;
-
-// True when the whole report reached the printer.
+// True when the whole report reached the printer. The status message is one
+// of the reports' "Mandando ... a impresora" (MessageNumber::Printing...).
 bool PrintReport(Application& app, int statusMessage, const std::function<ReportDocument()>& build);
 
 // The message of a printer fault (code page 437, fits the message box).

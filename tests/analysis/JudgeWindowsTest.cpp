@@ -11,6 +11,7 @@
 #include "analysis/StudyIndex.h"
 #include "analysis/JudgeStudies.h"
 #include "files/StudyFixture.h"
+#include "model/MessageNumbers.h"
 #include "support/FileBytes.h"
 
 namespace valdo::test {
@@ -140,7 +141,7 @@ TEST_F(JudgeWindows, AskIntervalLeavesClockAndMarkAsTheyWere) {
   t.M.TranscriptionModified = true;
   t.App.TimeInterval = 3723.04;
   t.Esc();
-  AskInterval(t.App, EnterIntervalMessage);
+  AskInterval(t.App, MessageNumber::EnterInterval);
   EXPECT_EQ(t.App.TimeInterval, 3723.04);  // Esc keeps what was filled in
   EXPECT_TRUE(t.Saw(38, 13, "01 02 03 04"));
   EXPECT_TRUE(t.Showed(369));
@@ -149,7 +150,7 @@ TEST_F(JudgeWindows, AskIntervalLeavesClockAndMarkAsTheyWere) {
   EXPECT_EQ(t.At(60, 1, 11), "01:02:03.04");
 
   t.Enter().Enter().Retype("10").Enter().Retype("5").Enter();
-  AskInterval(t.App, ConfirmIntervalMessage);
+  AskInterval(t.App, MessageNumber::ConfirmInterval);
   EXPECT_EQ(t.App.TimeInterval, 3730.05);
   EXPECT_EQ(t.M.ObservationClock, (ClockTime{1, 2, 3, 4}));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editing/EditingFixture.h"
+#include "model/MessageNumbers.h"
 
 namespace valdo::test {
 namespace {
@@ -191,7 +192,7 @@ TEST(PartitionForm, ListEndMarkerIsRefusedAsTextOrLabel) {
   t.Key(' ');                   // the message's key; back in the text field
   Delete(t, 13).Text("fin").Enter().Enter();
   EditPartition(t.App, nullptr, "#{Fin Lista}#");
-  EXPECT_TRUE(t.Showed(ReservedPartitionTextMessage));
+  EXPECT_TRUE(t.Showed(MessageNumber::ReservedPartitionText));
   t.Enter().Text("#{Fin Lista}#").Enter();  // the label is the marker: refused
   t.Key(' ').Enter();
   Delete(t, 13).Text("y").Enter();

@@ -10,6 +10,7 @@
 #include "analysis/StudentT.h"
 #include "analysis/StudentTable.h"
 #include "analysis/Study.h"
+#include "model/MessageNumbers.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
 
@@ -33,18 +34,18 @@ TEST(IndependentT, WorkedExampleAndTooFewData) {
   EXPECT_EQ(r.Message, 0);
   EXPECT_EQ(Fixed(r.T, 3), "1.414");
   EXPECT_EQ(r.DegreesOfFreedom, 6);
-  EXPECT_EQ(IndependentT(Sample(3, 1, 0), Sample(2, 1, 0)).Message, TooFewDataMessage);  // df 0
-  EXPECT_EQ(IndependentT(Sample(3, 0, 0), Sample(2, 4, 1)).Message, TooFewDataMessage);
-  EXPECT_EQ(IndependentT(Sample(3, 2, 0), Sample(2, 3, 0)).Message, NegativeRootMessage);  // no spread
+  EXPECT_EQ(IndependentT(Sample(3, 1, 0), Sample(2, 1, 0)).Message, MessageNumber::TooFewDataForStudent);  // df 0
+  EXPECT_EQ(IndependentT(Sample(3, 0, 0), Sample(2, 4, 1)).Message, MessageNumber::TooFewDataForStudent);
+  EXPECT_EQ(IndependentT(Sample(3, 2, 0), Sample(2, 3, 0)).Message, MessageNumber::StudentNegativeRoot);  // no spread
 }
 
 TEST(DependentT, MessagesAndAResult) {
-  EXPECT_EQ(DependentT(Sample(2, 3, 0.82, {1, 2, 3}), Sample(2, 3, 0, {2, 2, 2})).Message, TooFewDataMessage);
+  EXPECT_EQ(DependentT(Sample(2, 3, 0.82, {1, 2, 3}), Sample(2, 3, 0, {2, 2, 2})).Message, MessageNumber::TooFewDataForStudent);
   EXPECT_EQ(DependentT(Sample(1, 5, 1, {1, 1, 1, 1, 1}), Sample(1, 5, 1, {1, 1, 1, 1, 1, 1})).Message,
-            SubjectCountsDifferMessage);
-  EXPECT_EQ(DependentT(Sample(1, 1, 0, {1}), Sample(1, 1, 0, {2})).Message, TooFewDataMessage);
+            MessageNumber::SampleSubjectCountsDiffer);
+  EXPECT_EQ(DependentT(Sample(1, 1, 0, {1}), Sample(1, 1, 0, {2})).Message, MessageNumber::TooFewDataForStudent);
   // Perfectly correlated pairs with equal spreads leave no variance.
-  EXPECT_EQ(DependentT(Sample(2, 3, 1, {1, 2, 3}), Sample(3, 3, 1, {2, 3, 4})).Message, NegativeRootMessage);
+  EXPECT_EQ(DependentT(Sample(2, 3, 1, {1, 2, 3}), Sample(3, 3, 1, {2, 3, 4})).Message, MessageNumber::StudentNegativeRoot);
 
   // x = 1 2 3 4, y = 2 2 4 3: n 4, Σx 10, Σx² 30, Σy 11, Σy² 33, Σxy 30,
   // B1 20, B2 11, r (120 - 110) / √220; e = s / √3.
@@ -96,15 +97,15 @@ TEST(TablePercentile, InterpolatesInTheRowOfItsDegreesOfFreedom) {
 }
 
 TEST(TablePercentile, DamagedOrMissingTablesGiveTheirMessagesAndZero) {
-  EXPECT_EQ(Percentile("#{Tabla t de student}#\r\n" + Table.substr(24), 1, 10, StudentTableDamagedMessage), 0);
-  EXPECT_EQ(Percentile("", 1, 10, StudentTableDamagedMessage), 0);
-  EXPECT_EQ(Percentile("#{Tabla t de Student}#\r\n", 1, 10, StudentTableDamagedMessage), 0);
+  EXPECT_EQ(Percentile("#{Tabla t de student}#\r\n" + Table.substr(24), 1, 10, MessageNumber::StudentTableDamaged), 0);
+  EXPECT_EQ(Percentile("", 1, 10, MessageNumber::StudentTableDamaged), 0);
+  EXPECT_EQ(Percentile("#{Tabla t de Student}#\r\n", 1, 10, MessageNumber::StudentTableDamaged), 0);
   // Fields that are not numbers read as 0; equal neighbours give 0.
   EXPECT_DOUBLE_EQ(Percentile("#{Tabla t de Student}#\n 10  0.129 0.26  0.397\n", 0.3, 10), 0.20 + 0.3 * 0.10 / 0.397);
   EXPECT_EQ(Percentile("#{Tabla t de Student}#\n 10  0.129 xxxxx\n", 0.2, 10), 0.95);
   EXPECT_EQ(Percentile("#{Tabla t de Student}#\n 10  0.129 0.129 0.397\n", 0.129, 10), 0.10);
   const TablePercentileResult missing = TablePercentileOfFile("/nonexistent/STIDENT.TBL", 1, 10);
-  EXPECT_EQ(missing.Message, StudentTableMissingMessage);
+  EXPECT_EQ(missing.Message, MessageNumber::StudentTableMissing);
   EXPECT_EQ(missing.Percentile, 0);
 }
 

@@ -13,6 +13,7 @@
 #include "converter/Version1File.h"
 #include "formats/FileMarkers.h"
 #include "formats/TranscriptionFile.h"
+#include "model/MessageNumbers.h"
 #include "support/AddressSpace.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
@@ -56,8 +57,8 @@ void ReadTranscriptionUntilExhausted() {
   LimitAddressSpace(24u << 20);
   MemorySource source(file);
   int result = ReadTranscriptionFrom(source, model);
-  if (result != 0 && result != NoMemoryMessage) std::_Exit(4);
-  CheckLoaded(model, result == NoMemoryMessage);
+  if (result != 0 && result != MessageNumber::NoMemory) std::_Exit(4);
+  CheckLoaded(model, result == MessageNumber::NoMemory);
 }
 
 void ReadVersion1UntilExhausted() {

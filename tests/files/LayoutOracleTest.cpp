@@ -11,6 +11,7 @@
 #include "formats/FileMarkers.h"
 #include "formats/PartitionFile.h"
 #include "formats/TranscriptionFile.h"
+#include "model/MessageNumbers.h"
 #include "support/FileBytes.h"
 #include "support/LiteralReading.h"
 #include "support/TempDir.h"
@@ -364,7 +365,7 @@ TEST(TranscriptionLayoutOracle, ReaderMatchesTheLiteralStepsOnRandomFiles) {
     bool taken = OpenLiterally(bytes, expected);
     MemorySource source(bytes);
     int result = ReadTranscriptionFrom(source, model);
-    ASSERT_EQ(result, taken ? 0 : NotTranscriptionMessage) << "round " << round;
+    ASSERT_EQ(result, taken ? 0 : MessageNumber::NotTranscriptionFile) << "round " << round;
     ASSERT_EQ(StudyOf(model), expected) << "round " << round << "\n" << Describe(StudyOf(model)) << "\n"
                                         << Describe(expected);
   }
@@ -416,7 +417,7 @@ TEST_F(MergeOracle, MergesMatchTheLiteralStepsOnRandomFiles) {
       taken = MergeCatalogLiterally(bytes, expected, which);
       result = MergeCatalog(path, model, which);
     }
-    ASSERT_EQ(result, taken ? 0 : NotTranscriptionMessage) << "round " << round;
+    ASSERT_EQ(result, taken ? 0 : MessageNumber::NotTranscriptionFile) << "round " << round;
     ASSERT_EQ(StudyOf(model), expected) << "round " << round << " kind " << kind;
     EXPECT_EQ(model.TranscriptionModified, expected != before) << "round " << round;
   }
@@ -434,10 +435,10 @@ TEST_F(MergeOracle, MergesNeedMoreThanTheFloor) {
     std::size_t Codes, Subjects, Records;
   };
   const std::vector<Case> cases = {
-      {MemoryFloor, 0, NoMemoryMessage, 0, 0, 0},  {MemoryFloor, 1, NoMemoryMessage, 0, 0, 0},
-      {MemoryFloor, 2, NoMemoryMessage, 0, 0, 0},  {MemoryFloor + 1, 0, 0, 1, 0, 0},
+      {MemoryFloor, 0, MessageNumber::NoMemory, 0, 0, 0},  {MemoryFloor, 1, MessageNumber::NoMemory, 0, 0, 0},
+      {MemoryFloor, 2, MessageNumber::NoMemory, 0, 0, 0},  {MemoryFloor + 1, 0, 0, 1, 0, 0},
       {MemoryFloor + 1, 1, 0, 0, 1, 0},            {MemoryFloor + 1, 2, 0, 1, 1, 1},
-      {MemoryFloor - 1, 2, NoMemoryMessage, 0, 0, 0},
+      {MemoryFloor - 1, 2, MessageNumber::NoMemory, 0, 0, 0},
   };
   for (const Case& c : cases) {
     FixedMemoryGauge gauge(c.Free);
@@ -461,7 +462,7 @@ TEST(PartitionLayoutOracle, WriterAndReaderMatchTheLiteralSteps) {
     Study expected = StudyOf(model);
     bool taken = OpenPartitionsLiterally(bytes, expected);
     MemorySource source(bytes);
-    ASSERT_EQ(ReadPartitionsFrom(source, model), taken ? 0 : NotPartitionMessage) << "round " << round;
+    ASSERT_EQ(ReadPartitionsFrom(source, model), taken ? 0 : MessageNumber::NotPartitionFile) << "round " << round;
     ASSERT_EQ(StudyOf(model), expected) << "round " << round;
     std::string written;
     TextSink out(written);

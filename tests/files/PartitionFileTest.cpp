@@ -5,6 +5,7 @@
 
 #include "formats/FileMarkers.h"
 #include "formats/PartitionFile.h"
+#include "model/MessageNumbers.h"
 #include "support/Lines.h"
 
 namespace valdo {
@@ -79,7 +80,7 @@ TEST(PartitionFormat, ForeignFilesAreRefusedAndChangeNothing) {
   InsertPartition(model, model.Partitions, "keep", "K", MemoryCheck::None);
   for (const std::string& file : {std::string(), Lines({"#{VALDOMERICUS ver. 2.0.}#", "#{Fichero de transcipciones}#"}),
                                   Lines({"#{VALDOMERICUS ver. 1.0.}#", "#{Fichero de particiones}#"})}) {
-    EXPECT_EQ(Read(file, model), NotPartitionMessage);
+    EXPECT_EQ(Read(file, model), MessageNumber::NotPartitionFile);
     EXPECT_EQ(Entries(model), std::vector<std::string>{"keep/K"});
   }
 }
@@ -88,7 +89,7 @@ TEST(PartitionFormat, MemoryShortSkipsEntries) {
   FixedMemoryGauge none(0);
   Model model;
   model.Memory.Gauge = &none;
-  EXPECT_EQ(Read(Header + Lines({"a", "1"}), model), NoMemoryMessage);
+  EXPECT_EQ(Read(Header + Lines({"a", "1"}), model), MessageNumber::NoMemory);
   EXPECT_EQ(CountPartitions(model.Partitions), 0u);
 }
 

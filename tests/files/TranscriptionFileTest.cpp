@@ -13,6 +13,7 @@
 
 #include "formats/FileMarkers.h"
 #include "formats/TranscriptionFile.h"
+#include "model/MessageNumbers.h"
 #include "support/FailingSource.h"
 #include "support/FileBytes.h"
 #include "support/Lines.h"
@@ -216,7 +217,7 @@ TEST(TranscriptionFormat, ForeignFilesAreRefusedAndChangeNothing) {
        {std::string(), Lines({"#{VALDOMERICUS ver. 1.0.}#", "#{Fichero de transcipciones}#"}) + End,
         Lines({"#{VALDOMERICUS ver. 2.0.}#", "#{Fichero de particiones}#"}),
         Lines({"#{VALDOMERICUS ver. 2.0.}# ", "#{Fichero de transcipciones}#"}), std::string("\0\0\0", 3)}) {
-    EXPECT_EQ(Read(file, model), NotTranscriptionMessage);
+    EXPECT_EQ(Read(file, model), MessageNumber::NotTranscriptionFile);
     EXPECT_EQ(Text(model), before);
   }
 }
@@ -242,7 +243,7 @@ TEST(TranscriptionFormat, MemoryFloorSkipsLinesAndAsksForTheMessage) {
   FixedMemoryGauge atFloor(MemoryFloor);
   Model model;
   model.Memory.Gauge = &atFloor;
-  EXPECT_EQ(Read(file, model), NoMemoryMessage);
+  EXPECT_EQ(Read(file, model), MessageNumber::NoMemory);
   EXPECT_EQ(CountEntries(model.Codes), 1u);
   EXPECT_EQ(CountEntries(model.Subjects), 1u);
   EXPECT_EQ(CountRecords(model.Transcript), 0u);
@@ -254,7 +255,7 @@ TEST(TranscriptionFormat, MemoryFloorSkipsLinesAndAsksForTheMessage) {
 
   FixedMemoryGauge none(0);
   model.Memory.Gauge = &none;
-  EXPECT_EQ(Read(file, model), NoMemoryMessage);
+  EXPECT_EQ(Read(file, model), MessageNumber::NoMemory);
   EXPECT_EQ(CountEntries(model.Codes) + CountEntries(model.Subjects) + CountRecords(model.Transcript), 0u);
 }
 
@@ -321,7 +322,7 @@ TEST_F(TranscriptionFileTest, MergeCatalogAddsOnlyNewKeys) {
   EXPECT_EQ(MergeCatalog(Path("nocodeend.TRN"), model, CatalogKind::Subjects), 0);
   EXPECT_EQ(CountEntries(model.Subjects), 2u);
   Put("v1.TRN", Lines({"#{VALDOMERICUS ver. 1.0.}#", "#{Fichero de transcipciones}#"}));
-  EXPECT_EQ(MergeCatalog(Path("v1.TRN"), model, CatalogKind::Codes), NotTranscriptionMessage);
+  EXPECT_EQ(MergeCatalog(Path("v1.TRN"), model, CatalogKind::Codes), MessageNumber::NotTranscriptionFile);
   EXPECT_EQ(MergeCatalog(Path("none.TRN"), model, CatalogKind::Codes), 2);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/MessageNumbers.h"
 #include "model/Model.h"
 #include "platform/Memory.h"
 
@@ -164,11 +165,11 @@ TEST(Groups, ValidateGroupReportsTheFirstBadCell) {
       {"", 0},
       {"S1   S2  ", 0},
       {"S1   S2", 0},  // only the first cell is checked
-      {"*G   S1  ", GroupInGroupMessage},
-      {"S1   *G  ", GroupInGroupMessage},
-      {"S9   *G  ", UnknownMemberMessage},
-      {"S3  ", UnknownMemberMessage},  // a short key needs its own cell
-      {"s1  ", UnknownMemberMessage},
+      {"*G   S1  ", MessageNumber::GroupInGroup},
+      {"S1   *G  ", MessageNumber::GroupInGroup},
+      {"S9   *G  ", MessageNumber::UnknownGroupMember},
+      {"S3  ", MessageNumber::UnknownGroupMember},  // a short key needs its own cell
+      {"s1  ", MessageNumber::UnknownGroupMember},
   };
   for (const auto& [description, message] : cases) {
     EXPECT_EQ(ValidateGroup(m.Subjects, description), message) << '"' << description << '"';

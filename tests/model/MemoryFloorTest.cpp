@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/MessageNumbers.h"
 #include "model/Model.h"
 #include "platform/Memory.h"
 
@@ -23,7 +24,7 @@ TEST(MemoryFloor, UserPathReadsEveryTimeAndNamesTheMessage) {
   watch.Gauge = &gauge;
   EXPECT_EQ(CheckMemoryFloor(watch), 0);
   gauge.Bytes = 4099;
-  EXPECT_EQ(CheckMemoryFloor(watch), NoMemoryMessage);
+  EXPECT_EQ(CheckMemoryFloor(watch), MessageNumber::NoMemory);
   EXPECT_EQ(gauge.Readings, 2);
 }
 

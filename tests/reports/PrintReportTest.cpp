@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "model/MessageNumbers.h"
 #include "session/Commands.h"
 #include "editing/EditingFixture.h"
 #include "editing/ListPanels.h"
@@ -68,16 +69,16 @@ TEST_F(PrintReportTest, PrintKeyInEachPickerPrintsItsReport) {
     int Message;
   } cases[] = {
       {"codes", [](Application& app) { PickCatalogEntry(app, First(app.Model.Codes), CodePanel, CatalogKind::Codes); },
-       CodeListReport(t.M.Codes), CodeListPrintMessage},
+       CodeListReport(t.M.Codes), MessageNumber::PrintingCodeList},
       {"subjects",
        [](Application& app) {
          PickCatalogEntry(app, First(app.Model.Subjects), SubjectPanel, CatalogKind::Subjects);
        },
-       SubjectListReport(t.M.Subjects), SubjectListPrintMessage},
+       SubjectListReport(t.M.Subjects), MessageNumber::PrintingSubjectList},
       {"records", [](Application& app) { PickRecord(app, First(app.Model.Transcript), TranscriptPanel); },
-       TranscriptionSheetReport(t.M.Transcript), TranscriptionSheetPrintMessage},
+       TranscriptionSheetReport(t.M.Transcript), MessageNumber::PrintingTranscriptionSheet},
       {"partitions", [](Application& app) { PickPartition(app, First(app.Model.Partitions), TranscriptPanel); },
-       PartitionListReport(t.M.Partitions, "/home/obs/ESTUDIO.PRT"), PartitionsPrintMessage},
+       PartitionListReport(t.M.Partitions, "/home/obs/ESTUDIO.PRT"), MessageNumber::PrintingPartitions},
   };
   for (Case& c : cases) {
     WatchingPrinter printer(t.Grid);
@@ -101,8 +102,8 @@ TEST_F(PrintReportTest, ReportsReachAFileAndACommand) {
   const std::filesystem::path file = Temp.Root / "LPT1.PRN";
   SystemPrinter toFile("", Temp.Root.string());
   t.App.PrinterChannel = &toFile;
-  EXPECT_TRUE(PrintReport(t.App, CodeListPrintMessage, [&] { return CodeListReport(t.M.Codes); }));
-  EXPECT_TRUE(PrintReport(t.App, SubjectListPrintMessage, [&] { return SubjectListReport(t.M.Subjects); }));
+  EXPECT_TRUE(PrintReport(t.App, MessageNumber::PrintingCodeList, [&] { return CodeListReport(t.M.Codes); }));
+  EXPECT_TRUE(PrintReport(t.App, MessageNumber::PrintingSubjectList, [&] { return SubjectListReport(t.M.Subjects); }));
   const std::string both = RenderReport(CodeListReport(t.M.Codes), "/home/obs/ESTUDIO.TRN") +
                            RenderReport(SubjectListReport(t.M.Subjects), "/home/obs/ESTUDIO.TRN");
   EXPECT_EQ(test::ReadBytes(file), both);
@@ -110,7 +111,7 @@ TEST_F(PrintReportTest, ReportsReachAFileAndACommand) {
   const std::filesystem::path piped = Temp.Root / "piped";
   SystemPrinter toCommand("|cat >> '" + piped.string() + "'", Temp.Root.string());
   t.App.PrinterChannel = &toCommand;
-  EXPECT_TRUE(PrintReport(t.App, TranscriptionSheetPrintMessage, [&] { return TranscriptionSheetReport(t.M.Transcript); }));
+  EXPECT_TRUE(PrintReport(t.App, MessageNumber::PrintingTranscriptionSheet, [&] { return TranscriptionSheetReport(t.M.Transcript); }));
   EXPECT_EQ(test::ReadBytes(piped), RenderReport(TranscriptionSheetReport(t.M.Transcript), "/home/obs/ESTUDIO.TRN"));
 }
 
@@ -147,7 +148,7 @@ TEST_F(PrintReportTest, FailuresShowAMessageAndLoseNothing) {
 TEST_F(PrintReportTest, NoPrinterIsAFailureToo) {
   t.App.PrinterChannel = nullptr;
   t.Key('x');
-  EXPECT_FALSE(PrintReport(t.App, CodeListPrintMessage, [&] { return CodeListReport(t.M.Codes); }));
+  EXPECT_FALSE(PrintReport(t.App, MessageNumber::PrintingCodeList, [&] { return CodeListReport(t.M.Codes); }));
   EXPECT_TRUE(t.ScriptDone());
   ASSERT_EQ(t.Keyboard.Screens.size(), 1u);
   EXPECT_NE(test::TextAt(t.Keyboard.Screens[0], 1, 18, ScreenColumns).find("Error de impresora: no hay impresora"),
