@@ -45,6 +45,17 @@ void DrawMark(UiContext& ui, const ResultWindow& window, std::size_t top, std::s
   if (up && down) put("<\x12>");
 }
 
+void ClearList(UiContext& ui, const ResultWindow& window) {
+  const ResultArea& l = window.List;
+  // The blanks take the rows' ink, whatever a message drawn since left as
+  // the text colour; ClearArea moves the output window, and running text
+  // elsewhere keeps its own.
+  ui.Screen.TextFore = ui.Colours.ResultFrameFore;
+  const OutputWindow kept = ui.Screen.Window;
+  ClearArea(ui, l.Left, l.Top, l.Right, l.Bottom, window.ListBack < 0 ? ui.Colours.ResultFieldBack : window.ListBack);
+  ui.Screen.Window = kept;
+}
+
 void Call(const std::function<void()>& step) {
   if (step) step();
 }
@@ -81,6 +92,8 @@ void DrawResultFrame(UiContext& ui, const ResultWindow& window) {
     DrawBox(ui, b.Left, b.Top, b.Right, b.Bottom, c.ResultFrameFore, c.ResultBack);
     DrawShadow(ui, b.Left + 1, b.Top + 1, b.Right + 1, b.Bottom + 1);
   }
+  // The list area is blank already while the window computes its rows.
+  if (!window.List.Empty()) ClearList(ui, window);
   if (!window.Title.Text.empty()) DrawField(ui, window.Title);
   for (const ResultField& field : window.Fixed) DrawField(ui, field);
 }
@@ -92,14 +105,10 @@ void DrawResultView(UiContext& ui, const ResultWindow& window, const ResultView&
   const std::size_t count = CountOf(view);
   DrawMark(ui, window, top, count);
   if (window.List.Empty()) return;
-  const ResultArea& l = window.List;
-  // ClearArea moves the output window; running text elsewhere keeps its own.
-  const OutputWindow kept = ui.Screen.Window;
-  ClearArea(ui, l.Left, l.Top, l.Right, l.Bottom, window.ListBack < 0 ? ui.Colours.ResultFieldBack : window.ListBack);
-  ui.Screen.Window = kept;
+  ClearList(ui, window);
   if (!view.DrawRow) return;
   for (std::size_t i = 0; i < RowsOf(window) && top + i < count; ++i)
-    view.DrawRow(ui, top + i, l.Top + static_cast<int>(i));
+    view.DrawRow(ui, top + i, window.List.Top + static_cast<int>(i));
 }
 
 int RunResultWindow(UiContext& ui, const ResultWindow& window, const ResultView& view) {
@@ -118,7 +127,8 @@ int RunResultWindow(UiContext& ui, const ResultWindow& window, const ResultView&
     } else if (key == keys::Right) {
       Call(view.Right);
     } else {
-      top = ScrollResultList(top, CountOf(view), RowsOf(window), key, extended);
+      // The paging keys act only as extended keys, and only where the window pages.
+      top = ScrollResultList(top, CountOf(view), RowsOf(window), key, extended && window.Pages);
     }
   }
 }

@@ -6,7 +6,8 @@
 //
 // Keys: Up and Down move the list by one row (Down only while rows remain
 // below the last row shown), PgUp and PgDn by a window's height, Home and
-// End to the first and the last window; Left and Right call the view's
+// End to the first and the last window (unless the window turns paging
+// off); Left and Right call the view's
 // steps (for example the previous and next subject); the print key (25,
 // Alt+P or Ctrl+Y) calls the view's Print and the window stays; Esc leaves,
 // and so does Enter when the window says so. Up, Down, Left, Right and the
@@ -74,12 +75,13 @@ struct ResultWindow {
   ResultArea Box;  // the frame, in ResultFrameFore on ResultBack, with its shadow
   ResultField Title;
   std::vector<ResultField> Fixed;
-  ResultArea List;    // cleared to ListBack; its rows are the list's rows
+  ResultArea List;    // cleared to ListBack with the frame and before each redraw of its rows
   int ListBack = -1;  // -1: ResultFieldBack
   // "<↑>", "<↓>" or "<↕>" (the border "───" when the list cannot move), in
   // ResultFrameFore on ResultBack.
   ResultPlace Mark;
   bool EnterLeaves = false;
+  bool Pages = true;  // PgUp, PgDn, Home and End move the list
 };
 
 struct ResultView {
@@ -92,7 +94,7 @@ struct ResultView {
 // The first row shown after a key, for count rows of which rows fit.
 std::size_t ScrollResultList(std::size_t top, std::size_t count, std::size_t rows, int key, bool extended);
 
-// The box, shadow, title and fixed fields.
+// The box, shadow, cleared list area, title and fixed fields.
 void DrawResultFrame(UiContext& ui, const ResultWindow& window);
 // The values, the scroll mark and the rows from top.
 void DrawResultView(UiContext& ui, const ResultWindow& window, const ResultView& view, std::size_t top);

@@ -113,6 +113,37 @@ TEST(ResultWindow, LeftAndRightStepTheViewAndEnterLeavesOnlyWhenAsked) {
   EXPECT_EQ(leaves.Run(), keys::Enter);
 }
 
+// The older analysis windows move their lists by one row only.
+TEST(ResultWindow, AWindowThatDoesNotPageIgnoresThePagingKeys) {
+  NumberedWindow w(40);
+  w.Window.Pages = false;
+  w.T.Extended(keys::PgDn).Extended(keys::End).Key(keys::Print);
+  w.T.Extended(keys::Down).Extended(keys::Home).Extended(keys::PgUp).Key(keys::Print).Key(keys::Esc);
+  w.Run();
+  EXPECT_EQ(w.Seen, (std::vector<std::string>{"fila 0 |fila 14|<↓>|S5", "fila 1 |fila 15|<↕>|S5"}));
+}
+
+// A window that computes its rows after drawing its frame shows the list
+// area blank meanwhile; a message drawn over it changes the text colour, and
+// the blanks of the list still take the rows' ink afterwards.
+TEST(ResultWindow, TheFrameClearsTheListAndItsBlanksKeepTheRowsInk) {
+  NumberedWindow w(1);
+  const ColourScheme& c = w.T.App.Colours;
+  const std::uint8_t rowInk = Attribute(c.ResultFrameFore, c.ResultFieldBack);
+  w.T.Key(keys::Print).Key(keys::Esc);
+  int checked = 0;
+  w.View.Print = [&] {
+    EXPECT_EQ(w.T.Attr(40, 20), rowInk);
+    ++checked;
+  };
+  DrawResultFrame(w.T.App, w.Window);
+  EXPECT_EQ(w.T.At(40, 20, 1), " ");
+  EXPECT_EQ(w.T.Attr(40, 20), rowInk);
+  SetTextColours(w.T.App, c.ResultFrameFore == 15 ? 14 : 15, c.ResultBack);
+  RunResultWindow(w.T.App, w.Window, w.View);
+  EXPECT_EQ(checked, 1);
+}
+
 TEST(ScrollResultList, KeysOverCountsAroundTheWindowHeight) {
   struct Case {
     std::size_t Top, Count;
