@@ -1,10 +1,12 @@
 #include "analysis/windows/StatisticsWindows.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "analysis/Counting.h"
 #include "analysis/FrequencyExport.h"
@@ -20,18 +22,15 @@
 #include "platform/CodePage.h"
 #include "platform/Directory.h"
 #include "platform/FileIo.h"
-#include "platform/Keys.h"
 #include "reports/StatisticsReports.h"
 #include "reports/printing/PrintReport.h"
 #include "ui/MessageBox.h"
+#include "ui/ResultWindow.h"
 #include "ui/Screen.h"
 
 namespace valdo {
 
 namespace {
-
-constexpr int VisibleRows = 15;
-constexpr int FirstRow = 9;
 
 // x with the decimals asked for, right-aligned in width; a value too wide
 // for its column loses decimals, and shows as asterisks when even its whole
@@ -51,28 +50,8 @@ std::string Padded(std::string_view text, std::size_t width) {
   return cut;
 }
 
-// A key as the result windows read it: an extended key acts through its
-// second code, a plain character of the same code the same.
-int ReadResultKey(Application& app, std::initializer_list<int> wanted) {
-  for (;;) {
-    int key = ReadKey(app);
-    if (key == keys::Extended) key = ReadKey(app);
-    for (const int w : wanted)
-      if (key == w) return key;
-  }
-}
-
-void Frame(Application& app, int column, int row, std::string_view text) {
-  PutText(app, column, row, text, app.Colours.ResultFrameFore, app.Colours.ResultBack);
-}
-void Head(Application& app, int column, int row, std::string_view text) {
-  PutText(app, column, row, text, app.Colours.ResultHeadFore, app.Colours.ResultBack);
-}
-void Value(Application& app, int column, int row, std::string_view text) {
-  PutText(app, column, row, text, app.Colours.ResultValueFore, app.Colours.ResultBack);
-}
-void RowText(Application& app, int column, int row, std::string_view text) {
-  PutText(app, column, row, text, app.Colours.ResultFrameFore, app.Colours.ResultFieldBack);
+void RowText(UiContext& ui, int column, int row, std::string_view text) {
+  PutText(ui, column, row, text, ui.Colours.ResultFrameFore, ui.Colours.ResultFieldBack);
 }
 
 bool ListsAreThere(Application& app) {
@@ -81,38 +60,32 @@ bool ListsAreThere(Application& app) {
   return false;
 }
 
-// The frame both windows share: box, shadow, list area, title, rule and the
-// column heading.
-void DrawCodeWindow(Application& app, std::string_view title, std::string_view heading) {
-  const ColourScheme& c = app.Colours;
-  DrawBox(app, 10, 3, 71, 24, c.ResultFrameFore, c.ResultBack);
-  DrawShadow(app, 11, 4, 72, 25);
-  ClearArea(app, 11, 9, 70, 23, c.ResultFieldBack);
-  Frame(app, 22, 3, title);
-  Frame(app, 11, 7, std::string(60, '\xC4'));
-  Value(app, 12, 8, heading);
+// The window both code tables share: box, list area, title, rule, the
+// column heading and the three head lines; the list moves by one row only.
+ResultWindow CodeWindow(std::string title, std::string heading, std::array<std::string, 3> heads) {
+  ResultWindow window;
+  window.Box = {10, 3, 71, 24};
+  window.Title = {22, 3, std::move(title), ResultInk::Frame};
+  window.Fixed = {{11, 7, std::string(60, '\xC4'), ResultInk::Frame}, {12, 8, std::move(heading), ResultInk::Value}};
+  for (int i = 0; i < 3; ++i) window.Fixed.push_back({12, 4 + i, std::move(heads[static_cast<std::size_t>(i)])});
+  window.List = {11, 9, 70, 23};
+  window.Mark = {12, 24};
+  window.Pages = false;
+  return window;
 }
 
-// "<↑>" or the border, then "<↓>", then "<↕>": the last one written stays.
-void ShowCodeMark(Application& app, const CatalogEntry* top, std::size_t remaining) {
-  const bool previous = Previous(top) != nullptr;
-  const bool next = Next(top) != nullptr && remaining > VisibleRows;
-  Frame(app, 12, 24, previous ? "<\x18>" : "\xC4\xC4\xC4");
-  if (next) Frame(app, 12, 24, "<\x19>");
-  if (previous && next) Frame(app, 12, 24, "<\x12>");
+std::vector<const CatalogEntry*> EntriesOf(const CatalogList& list) {
+  std::vector<const CatalogEntry*> entries;
+  for (const CatalogEntry* e = First(list); e; e = Next(e)) entries.push_back(e);
+  return entries;
 }
 
-const CatalogEntry* ScrollCodes(const CatalogEntry* top, std::size_t remaining, int key) {
-  if (key == keys::Up && Previous(top)) return Previous(top);
-  if (key == keys::Down && Next(top) && remaining > VisibleRows) return Next(top);
-  return top;
-}
-
-void ShowSubjectMark(Application& app, const CatalogEntry& subject) {
+// "<←>" or blanks, then "<→>", then "<↔>": the last one written stays.
+void AddSubjectMark(std::vector<ResultField>& fields, const CatalogEntry& subject) {
   const bool previous = Previous(&subject) != nullptr, next = Next(&subject) != nullptr;
-  Frame(app, 56, 4, previous ? "<\x1B>" : "   ");
-  if (next) Frame(app, 56, 4, "<\x1A>");
-  if (previous && next) Frame(app, 56, 4, "<\x1D>");
+  fields.push_back({56, 4, previous ? "<\x1B>" : "   ", ResultInk::Frame});
+  if (next) fields.push_back({56, 4, "<\x1A>", ResultInk::Frame});
+  if (previous && next) fields.push_back({56, 4, "<\x1D>", ResultInk::Frame});
 }
 
 }  // namespace
@@ -120,84 +93,80 @@ void ShowSubjectMark(Application& app, const CatalogEntry& subject) {
 void ShowFrequencyAnalysis(Application& app) {
   if (!ListsAreThere(app)) return;
   Model& m = app.Model;
-  const ScreenSnapshot snapshot = SaveScreen(app);
-  DrawCodeWindow(app, "Análisis de Frecuencias por Códigos"_cp,
-                 "Cod  Descripción                              Frec       %"_cp);
-  Head(app, 12, 4, "Sujeto de referencia del análisis.."_cp);
-  Head(app, 12, 5, "Moda...................            Rango..............");
-  Head(app, 12, 6, "Total de ocurrencias...");
+  const ResultWindow window =
+      CodeWindow("Análisis de Frecuencias por Códigos"_cp, "Cod  Descripción                              Frec       %"_cp,
+                 {"Sujeto de referencia del análisis.."_cp, "Moda...................            Rango..............",
+                  "Total de ocurrencias..."});
   // The model cannot change while the window is open: one pass serves
   // every view.
   const PairCounts counts(m.Transcript);
+  const std::vector<const CatalogEntry*> codes = EntriesOf(m.Codes);
   const CatalogEntry* subject = First(m.Subjects);
-  const CatalogEntry* top = First(m.Codes);
-  const std::size_t codeCount = CountEntries(m.Codes);
-  for (;;) {
-    const FrequencyView view = ComputeFrequencyView(counts, m.Codes, m.Subjects, subject->Key());
-    const std::size_t remaining = codeCount - Position(top);
-    Value(app, 50, 4, subject->Key().View());
-    Value(app, 38, 5, view.Mode->Key().View());
-    Value(app, 65, 5, Fit(static_cast<double>(view.Range), 6, 0));
-    Value(app, 35, 6, Fit(static_cast<double>(view.Total), 6, 0));
-    ShowSubjectMark(app, *subject);
-    ShowCodeMark(app, top, remaining);
-    int row = FirstRow;
-    for (const CatalogEntry* code = top; code && row < FirstRow + VisibleRows; code = Next(code), ++row) {
-      RowText(app, 12, row, std::string(code->Key().View()) + " " + Padded(code->Description, 36));
-      RowText(app, 55, row, Fit(code->Stat1, 6, 0));
-      RowText(app, 64, row, Fit(code->Stat2, 6, 2));
-    }
-    const int key = ReadResultKey(app, {keys::Up, keys::Down, keys::Left, keys::Right, keys::Print, keys::Esc});
-    if (key == keys::Esc) break;
-    if (key == keys::Print) {
-      PrintReport(app, MessageNumber::PrintingFrequencyTable, [&] {
-        return FrequencyReport(m.Codes, subject->Key(), view.Mode->Key(), view.Range, view.Total);
-      });
-    }
-    if (key == keys::Left && Previous(subject)) subject = Previous(subject);
-    if (key == keys::Right && Next(subject)) subject = Next(subject);
-    top = ScrollCodes(top, remaining, key);
-  }
-  RestoreScreen(app, snapshot);
+  FrequencyView frequencies = ComputeFrequencyView(counts, m.Codes, m.Subjects, subject->Key());
+  const auto step = [&](const CatalogEntry* to) {
+    if (!to) return;
+    subject = to;
+    frequencies = ComputeFrequencyView(counts, m.Codes, m.Subjects, subject->Key());
+  };
+  ResultView view;
+  view.Count = [&] { return codes.size(); };
+  view.DrawRow = [&](UiContext& ui, std::size_t i, int row) {
+    const CatalogEntry& code = *codes[i];
+    RowText(ui, 12, row, std::string(code.Key().View()) + " " + Padded(code.Description, 36));
+    RowText(ui, 55, row, Fit(code.Stat1, 6, 0));
+    RowText(ui, 64, row, Fit(code.Stat2, 6, 2));
+  };
+  view.Values = [&] {
+    std::vector<ResultField> fields = {
+        {50, 4, std::string(subject->Key().View()), ResultInk::Value},
+        {38, 5, std::string(frequencies.Mode->Key().View()), ResultInk::Value},
+        {65, 5, Fit(static_cast<double>(frequencies.Range), 6, 0), ResultInk::Value},
+        {35, 6, Fit(static_cast<double>(frequencies.Total), 6, 0), ResultInk::Value}};
+    AddSubjectMark(fields, *subject);
+    return fields;
+  };
+  view.Left = [&] { step(Previous(subject)); };
+  view.Right = [&] { step(Next(subject)); };
+  view.Print = [&] {
+    PrintReport(app, MessageNumber::PrintingFrequencyTable, [&] {
+      return FrequencyReport(m.Codes, subject->Key(), frequencies.Mode->Key(), frequencies.Range, frequencies.Total);
+    });
+  };
+  ShowResultWindow(app, window, view);
 }
 
 void ShowCodeStatistics(Application& app) {
   if (!ListsAreThere(app)) return;
   Model& m = app.Model;
   const ScreenSnapshot snapshot = SaveScreen(app);
-  DrawCodeWindow(app, "Análisis Estadístico por Códigos"_cp,
-                 "Cod   NS     Fr     Me     Mo     Md     DM     Vr     DT");
-  Head(app, 12, 4, "NS: Número de Sujetos  Fr: Frecuencia del código"_cp);
-  Head(app, 12, 5, "Me: Media              Mo: Moda      Md: Mediana");
-  Head(app, 12, 6, "DM: Desviación Media   Vr: Varianza  DT: Desviación Típica"_cp);
+  const ResultWindow window =
+      CodeWindow("Análisis Estadístico por Códigos"_cp, "Cod   NS     Fr     Me     Mo     Md     DM     Vr     DT",
+                 {"NS: Número de Sujetos  Fr: Frecuencia del código"_cp, "Me: Media              Mo: Moda      Md: Mediana",
+                  "DM: Desviación Media   Vr: Varianza  DT: Desviación Típica"_cp});
+  DrawResultFrame(app, window);
   {
     const ScreenSnapshot progress = SaveScreen(app);
     MessageBox(app, MessageNumber::StatisticsProgress, false);
     CodeStatistics(PairCounts(m.Transcript), m.Codes, m.Subjects);
     RestoreScreen(app, progress);
   }
-  const CatalogEntry* top = First(m.Codes);
-  const std::size_t codeCount = CountEntries(m.Codes);
-  for (;;) {
-    const std::size_t remaining = codeCount - Position(top);
-    ShowCodeMark(app, top, remaining);
-    int row = FirstRow;
-    for (const CatalogEntry* code = top; code && row < FirstRow + VisibleRows; code = Next(code), ++row) {
-      RowText(app, 12, row, code->Key().View());
-      RowText(app, 17, row, Fit(code->Stat1, 5, 0));
-      RowText(app, 23, row, Fit(code->Stat2, 5, 0));
-      RowText(app, 29, row, Fit(code->Stat3, 7, 2));
-      RowText(app, 39, row, code->ModeSubject ? code->ModeSubject->Key().View() : std::string_view("    "));
-      RowText(app, 43, row, Fit(code->Stat5, 7, 2));
-      RowText(app, 50, row, Fit(code->Stat6, 7, 2));
-      RowText(app, 57, row, Fit(code->Stat7, 7, 2));
-      RowText(app, 64, row, Fit(code->Stat8, 7, 2));
-    }
-    const int key = ReadResultKey(app, {keys::Up, keys::Down, keys::Print, keys::Esc});
-    if (key == keys::Esc) break;
-    if (key == keys::Print) PrintReport(app, MessageNumber::PrintingStatisticsTable, [&] { return StatisticsReport(m.Codes); });
-    top = ScrollCodes(top, remaining, key);
-  }
+  const std::vector<const CatalogEntry*> codes = EntriesOf(m.Codes);
+  ResultView view;
+  view.Count = [&] { return codes.size(); };
+  view.DrawRow = [&](UiContext& ui, std::size_t i, int row) {
+    const CatalogEntry& code = *codes[i];
+    RowText(ui, 12, row, code.Key().View());
+    RowText(ui, 17, row, Fit(code.Stat1, 5, 0));
+    RowText(ui, 23, row, Fit(code.Stat2, 5, 0));
+    RowText(ui, 29, row, Fit(code.Stat3, 7, 2));
+    RowText(ui, 39, row, code.ModeSubject ? code.ModeSubject->Key().View() : std::string_view("    "));
+    RowText(ui, 43, row, Fit(code.Stat5, 7, 2));
+    RowText(ui, 50, row, Fit(code.Stat6, 7, 2));
+    RowText(ui, 57, row, Fit(code.Stat7, 7, 2));
+    RowText(ui, 64, row, Fit(code.Stat8, 7, 2));
+  };
+  view.Print = [&] { PrintReport(app, MessageNumber::PrintingStatisticsTable, [&] { return StatisticsReport(m.Codes); }); };
+  RunResultWindow(app, window, view);
   RestoreScreen(app, snapshot);
 }
 
@@ -272,36 +241,36 @@ double Percentile(Application& app, double t, double degreesOfFreedom) {
 void ShowStudentWindow(Application& app, StudentKind kind, const StudentSample& first, const StudentSample& second,
                        const StudentResult& result, double percentile) {
   const bool independent = kind == StudentKind::Independent;
-  const ColourScheme& c = app.Colours;
-  const ScreenSnapshot snapshot = SaveScreen(app);
-  DrawBox(app, 15, 6, 68, 19, c.ResultFrameFore, c.ResultBack);
-  DrawShadow(app, 16, 7, 69, 20);
-  if (independent)
-    Frame(app, 20, 6, " t de Student para muestras independientes ");
-  else
-    Frame(app, 21, 6, " t de Student para muestras dependientes ");
-  Head(app, 17, 8, " Fichero de la primera muestra ");
-  Head(app, 17, 10, " Fichero de la segunda muestra ");
-  Head(app, 17, 12, " Código de referencia de la primera muestra: "_cp);
-  Head(app, 17, 13, " Código de referencia de la segunda muestra: "_cp);
-  Head(app, 19, 16, "t de Student");
-  Head(app, 19, 17, "Grados de libertad");
-  Head(app, 19, 18, "Valor según tablas"_cp);
-  PutText(app, 16, 14, std::string(52, '\xC4'), c.ResultLabelFore, c.ResultBack);
-  Value(app, 20, 9, FitPath(first.FileName, 47));
-  Value(app, 20, 11, FitPath(second.FileName, 47));
-  Value(app, 63, 12, first.Code.View());
-  Value(app, 63, 13, second.Code.View());
-  Value(app, 32, 16, Fit(result.T, 10, independent ? 3 : 4));
-  Value(app, 37, 17, Fit(result.DegreesOfFreedom, 6, 0));
-  Value(app, independent ? 39 : 38, 18, Fit(percentile, 5, 3));
-  while (ReadResultKey(app, {keys::Enter, keys::Esc, keys::Print}) == keys::Print) {
+  ResultWindow window;
+  window.Box = {15, 6, 68, 19};
+  window.Title = independent ? ResultField{20, 6, " t de Student para muestras independientes ", ResultInk::Frame}
+                             : ResultField{21, 6, " t de Student para muestras dependientes ", ResultInk::Frame};
+  window.Fixed = {
+      {17, 8, " Fichero de la primera muestra "},
+      {17, 10, " Fichero de la segunda muestra "},
+      {17, 12, " Código de referencia de la primera muestra: "_cp},
+      {17, 13, " Código de referencia de la segunda muestra: "_cp},
+      {19, 16, "t de Student"},
+      {19, 17, "Grados de libertad"},
+      {19, 18, "Valor según tablas"_cp},
+      {16, 14, std::string(52, '\xC4'), ResultInk::Label},
+      {20, 9, FitPath(first.FileName, 47), ResultInk::Value},
+      {20, 11, FitPath(second.FileName, 47), ResultInk::Value},
+      {63, 12, std::string(first.Code.View()), ResultInk::Value},
+      {63, 13, std::string(second.Code.View()), ResultInk::Value},
+      {32, 16, Fit(result.T, 10, independent ? 3 : 4), ResultInk::Value},
+      {37, 17, Fit(result.DegreesOfFreedom, 6, 0), ResultInk::Value},
+      {independent ? 39 : 38, 18, Fit(percentile, 5, 3), ResultInk::Value},
+  };
+  window.EnterLeaves = true;
+  ResultView view;
+  view.Print = [&] {
     PrintReport(app, MessageNumber::PrintingStudent, [&] {
       return StudentReport(kind, first.FileName, second.FileName, first.Code.View(), second.Code.View(), result.T,
                            result.DegreesOfFreedom, percentile);
     });
-  }
-  RestoreScreen(app, snapshot);
+  };
+  ShowResultWindow(app, window, view);
 }
 
 }  // namespace
