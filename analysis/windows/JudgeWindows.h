@@ -3,16 +3,10 @@
 // (inter-judge reliability) and 8 (Kappa index). The first judge's file is
 // loaded as the study through the open dialog; the second judge's file is
 // only named there and read line by line.
-#include <string>
-
-#include "reports/JudgeReports.h"
 
 namespace valdo {
 
 struct Application;
-
-void DrawReliabilityWindow(Application& app, const ReliabilityReportData& figures);
-void DrawKappaWindow(Application& app, const KappaReportData& figures);
 
 void ShowReliability(Application& app);
 void ShowKappa(Application& app);

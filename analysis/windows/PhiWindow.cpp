@@ -17,6 +17,7 @@
 #include "reports/JudgeReports.h"
 #include "reports/printing/PrintReport.h"
 #include "ui/MessageBox.h"
+#include "ui/ResultWindow.h"
 #include "ui/Screen.h"
 
 namespace valdo {
@@ -47,14 +48,6 @@ std::optional<KeyCell> PickKey(Application& app, int message, CatalogKind kind) 
   return entry->Key();
 }
 
-void Frame(Application& app, int column, int row, std::string_view utf8) {
-  PutText(app, column, row, Cp437FromUtf8(utf8), app.Colours.ResultFrameFore, app.Colours.ResultBack);
-}
-
-void Value(Application& app, int column, int row, std::string_view text) {
-  PutText(app, column, row, text, app.Colours.ResultValueFore, app.Colours.ResultBack);
-}
-
 void MessageText(Application& app, int column, int row, std::string_view text) {
   PutText(app, column, row, text, app.Colours.MessageFore, app.Colours.MessageBack);
 }
@@ -75,34 +68,45 @@ WindowProgress WindowCountProgress(Application& app, const BehaviourPair& pair, 
 
 }  // namespace
 
-void DrawPhiWindow(Application& app, const PhiFigures& f) {
-  const ColourScheme& c = app.Colours;
-  DrawBox(app, 15, 6, 68, 21, c.ResultFrameFore, c.ResultBack);
-  DrawShadow(app, 16, 7, 69, 22);
-  Frame(app, 33, 6, " Correlación PHI ");
-  PutText(app, 17, 8, " Fichero en uso ........", c.ResultHeadFore, c.ResultBack);
-  PutText(app, 17, 9, " Intervalo de tiempo ...", c.ResultHeadFore, c.ResultBack);
-  PutText(app, 28, 20, "Correlación PHI ="_cp, c.ResultHeadFore, c.ResultBack);
+namespace {
+
+ResultField Value(int column, int row, std::string text) { return {column, row, std::move(text), ResultInk::Value}; }
+
+// The window with the table and, once computed, the coefficient; Enter
+// leaves as Esc does.
+ResultWindow PhiWindow(const PhiFigures& f) {
+  ResultWindow window;
+  window.Box = {15, 6, 68, 21};
+  window.Title = {33, 6, " Correlación PHI "_cp, ResultInk::Frame};
+  window.Fixed = {{17, 8, " Fichero en uso ........"},
+                  {17, 9, " Intervalo de tiempo ..."},
+                  {28, 20, "Correlación PHI ="_cp}};
   const char* table[] = {"     ┌─────────┬─────────┐", "     │    0    │    1    │", "┌────┼─────────┼─────────┤",
                          "│ 1  │a        │b        │", "├────┼─────────┼─────────┤", "│ 0  │c        │d        │",
                          "└────┴─────────┴─────────┘"};
-  for (int i = 0; i < 7; ++i) Frame(app, 28, 11 + i, table[i]);
-  PutText(app, 16, 19, Replicate(static_cast<char>(196), 52), c.ResultFrameFore, c.ResultBack);
-  Value(app, 43, 8, FitPath(f.FileName, 67 - 43 + 1));
-  Value(app, 43, 9, FixedText(f.Interval, 10, 2));
-  Value(app, 41, 10, f.XCode.Str() + " " + f.XSubject.Str());
-  Value(app, 22, 15, f.YCode.Str());
-  Value(app, 22, 16, f.YSubject.Str());
-  Value(app, 35, 14, CountText(f.A, 8));
-  Value(app, 45, 14, CountText(f.B, 8));
-  Value(app, 35, 16, CountText(f.C, 8));
-  Value(app, 45, 16, CountText(f.D, 8));
-  Value(app, 55, 14, CountText(f.A + f.B, 8));
-  Value(app, 55, 16, CountText(f.C + f.D, 8));
-  Value(app, 35, 18, CountText(f.A + f.C, 8));
-  Value(app, 45, 18, CountText(f.B + f.D, 8));
-  if (f.Phi) Value(app, 46, 20, FixedText(*f.Phi, 6, 2));
+  for (int i = 0; i < 7; ++i) window.Fixed.push_back({28, 11 + i, Cp437FromUtf8(table[i]), ResultInk::Frame});
+  window.Fixed.push_back({16, 19, Replicate(static_cast<char>(196), 52), ResultInk::Frame});
+  window.Fixed.insert(window.Fixed.end(), {Value(43, 8, FitPath(f.FileName, 67 - 43 + 1)),
+                                           Value(43, 9, FixedText(f.Interval, 10, 2)),
+                                           Value(41, 10, f.XCode.Str() + " " + f.XSubject.Str()),
+                                           Value(22, 15, f.YCode.Str()),
+                                           Value(22, 16, f.YSubject.Str()),
+                                           Value(35, 14, CountText(f.A, 8)),
+                                           Value(45, 14, CountText(f.B, 8)),
+                                           Value(35, 16, CountText(f.C, 8)),
+                                           Value(45, 16, CountText(f.D, 8)),
+                                           Value(55, 14, CountText(f.A + f.B, 8)),
+                                           Value(55, 16, CountText(f.C + f.D, 8)),
+                                           Value(35, 18, CountText(f.A + f.C, 8)),
+                                           Value(45, 18, CountText(f.B + f.D, 8))});
+  if (f.Phi) window.Fixed.push_back(Value(46, 20, FixedText(*f.Phi, 6, 2)));
+  window.EnterLeaves = true;
+  return window;
 }
+
+}  // namespace
+
+void DrawPhiWindow(Application& app, const PhiFigures& figures) { DrawResultFrame(app, PhiWindow(figures)); }
 
 void ShowPhi(Application& app) {
   Model& model = app.Model;
@@ -166,18 +170,16 @@ void ShowPhi(Application& app) {
     return;
   }
   figures.Phi = phi.Phi;
-  DrawPhiWindow(app, figures);
-  for (;;) {
-    int key = ReadKey(app);
-    if (key == keys::Extended) key = ReadKey(app);
-    if (key == keys::Enter || key == keys::Esc) break;
-    if (key == keys::AltP) {
-      PrintReport(app, MessageNumber::PrintingPhi, [&] {
-        return PhiReport({x.Code.Str(), x.Subject.Str(), y.Code.Str(), y.Subject.Str(), interval, cells.A, cells.B,
-                          cells.C, cells.D, phi.Phi});
-      });
-    }
-  }
+  const ResultWindow window = PhiWindow(figures);
+  DrawResultFrame(app, window);
+  ResultView view;
+  view.Print = [&] {
+    PrintReport(app, MessageNumber::PrintingPhi, [&] {
+      return PhiReport({x.Code.Str(), x.Subject.Str(), y.Code.Str(), y.Subject.Str(), interval, cells.A, cells.B,
+                        cells.C, cells.D, phi.Phi});
+    });
+  };
+  RunResultWindow(app, window, view);
   RestoreScreen(app, snapshot);
 }
 
