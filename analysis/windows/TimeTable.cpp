@@ -1,11 +1,10 @@
 #include "analysis/windows/TimeTable.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "session/Application.h"
 #include "platform/CodePage.h"
-#include "platform/Keys.h"
+#include "ui/ResultWindow.h"
 #include "ui/Screen.h"
 
 namespace valdo {
@@ -13,7 +12,6 @@ namespace valdo {
 namespace {
 
 constexpr int Left = 34, Top = 5, Right = 79, Bottom = 21;
-constexpr std::size_t Rows = Bottom - Top + 1;
 
 std::string Fixed(double value, int width, int decimals) {
   char text[64];
@@ -21,15 +19,10 @@ std::string Fixed(double value, int width, int decimals) {
   return text;
 }
 
-int ReadTableKey(Application& app) {
-  const int key = ReadKey(app);
-  return key == keys::Extended ? ReadKey(app) : key;
-}
-
-void PaintRow(Application& app, const TimeTableResult& result, std::size_t i, int row) {
-  const ColourScheme& c = app.Colours;
+void PaintRow(UiContext& ui, const TimeTableResult& result, std::size_t i, int row) {
+  const ColourScheme& c = ui.Colours;
   const bool matches = RowFigures(result, i).Matches;
-  PutText(app, Left, row, TimeTableRowText(result, i), matches ? c.MenuCursorFore : c.PanelTextFore,
+  PutText(ui, Left, row, TimeTableRowText(result, i), matches ? c.MenuCursorFore : c.PanelTextFore,
           matches ? c.MenuCursorBack : c.PanelBack);
 }
 
@@ -53,28 +46,17 @@ std::string TimeTableRowText(const TimeTableResult& result, std::size_t i) {
 
 void RunTimeTable(Application& app, const TimeTableResult& result, const std::function<void()>& print) {
   const ColourScheme& c = app.Colours;
-  HideCursor(app);
   PutText(app, Left, Top - 1, "h──m──s──ds──────segs──cod──suj───diferencia"_cp, c.PanelFrameFore, c.PanelBack);
-  ClearArea(app, Left, Top, Right, Bottom, c.PanelBack);
-  const std::size_t count = result.Listed.size();
-  std::size_t top = 0;  // the listed row on the panel's top row
-  for (std::size_t i = 0; i < std::min(count, Rows); ++i) PaintRow(app, result, i, Top + static_cast<int>(i));
-  for (;;) {
-    const int key = ReadTableKey(app);
-    if (key == keys::Down && top + Rows < count) {
-      ScrollAreaUp(app, Left, Top, Right, Bottom, 1, c.PanelBack);
-      ++top;
-      PaintRow(app, result, top + Rows - 1, Bottom);
-    } else if (key == keys::Up && top > 0) {
-      ScrollAreaDown(app, Left, Top, Right, Bottom, 1, c.PanelBack);
-      --top;
-      PaintRow(app, result, top, Top);
-    } else if (key == keys::Print) {
-      print();
-    } else if (key == keys::Esc) {
-      return;
-    }
-  }
+  // The panel is the window's frame; its rows are the list, moved by one row.
+  ResultWindow window;
+  window.List = {Left, Top, Right, Bottom};
+  window.ListBack = c.PanelBack;
+  window.Pages = false;
+  ResultView view;
+  view.Count = [&] { return result.Listed.size(); };
+  view.DrawRow = [&](UiContext& ui, std::size_t i, int row) { PaintRow(ui, result, i, row); };
+  view.Print = print;
+  RunResultWindow(app, window, view);
 }
 
 }  // namespace valdo

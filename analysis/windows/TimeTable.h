@@ -2,7 +2,8 @@
 // The time table: the records a time analysis or the pattern search listed,
 // shown in the transcript panel under its own heading, with their seconds,
 // first key pair and differences; Up and Down scroll, the print key prints
-// the table, Esc ends. Each key costs the same however many rows there are.
+// the table, Esc ends (on the result window, in the panel's rows). Each key
+// costs the same however many rows there are.
 #include <functional>
 #include <string>
 
