@@ -1,16 +1,21 @@
-// The real valdo in a pseudo-terminal, showing a chart: as a sixel picture
-// on a terminal that says it shows them, in the text cells on one that does
-// not (libvterm's own answer).
+// The real valdo showing a chart: as a sixel picture on a terminal that says
+// it shows them (a pseudo-terminal that answers so, and a real xterm in its
+// VT340 mode), in the text cells on one that does not (libvterm's own
+// answer).
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "analysis/Counting.h"
 #include "charts/ChartDrawing.h"
 #include "charts/ScaledPicture.h"
 #include "charts/StrokeFont.h"
 #include "e2e/PtyScreen.h"
+#include "e2e/XtermSession.h"
 #include "formats/TranscriptionFile.h"
 #include "support/SixelPixels.h"
 #include "support/TempDir.h"
@@ -50,6 +55,38 @@ Canvas ExpectedChart(const fs::path& study) {
   EXPECT_EQ(font.Result, 0);
   const ChartData data = CountChart(m, PairCounts(m.Transcript), ChartFamily::Subject, *First(m.Subjects));
   return DrawWholeChart(font.Font, ChartForm::Bar, data, false);
+}
+
+// Where a picture lies on a screenshot: the offset (within the limits) where
+// the fewest of its pixels show another palette colour, and how many do.
+struct Placement {
+  int Left = 0;
+  int Top = 0;
+  int Differing = 0;
+};
+
+Placement FindPicture(const test::RgbPicture& shot, const IndexedPicture& picture, int maxLeft, int maxTop) {
+  std::vector<std::uint8_t> colours(static_cast<std::size_t>(shot.Width) * shot.Height);
+  for (std::size_t i = 0; i < colours.size(); ++i)
+    colours[i] = static_cast<std::uint8_t>(test::NearestPaletteColour(&shot.Pixels[3 * i]));
+  auto differing = [&](int left, int top, int step) {
+    int count = 0;
+    for (int y = 0; y < picture.Height; y += step)
+      for (int x = 0; x < picture.Width; x += step) {
+        const int sx = left + x, sy = top + y;
+        const bool inside = sx < shot.Width && sy < shot.Height;
+        if (!inside || colours[static_cast<std::size_t>(sy) * shot.Width + sx] !=
+                           picture.Pixels[static_cast<std::size_t>(y) * picture.Width + x])
+          ++count;
+      }
+    return count;
+  };
+  Placement best{0, 0, 1 << 30};
+  for (int top = 0; top <= maxTop; ++top)
+    for (int left = 0; left <= maxLeft; ++left)
+      if (const int d = differing(left, top, 4); d < best.Differing) best = {left, top, d};
+  best.Differing = differing(best.Left, best.Top, 1);
+  return best;
 }
 
 struct ChartsEndToEnd : ::testing::Test {
@@ -94,6 +131,51 @@ TEST_F(ChartsEndToEnd, ATerminalWithoutSixelsGetsTheChartInTheCells) {
   EXPECT_EQ(pty.Output().find("\x1bP"), std::string::npos);
   pty.SendKeys({Esc});
   ASSERT_TRUE(pty.WaitUntilGone(Title)) << pty.ScreenText();
+}
+
+TEST_F(ChartsEndToEnd, AnXtermInVt340ModeShowsTheChartAndGetsTheScreenBackAfterEsc) {
+  if (!e2e::XtermSession::ToolsPresent()) GTEST_SKIP() << "needs Xvfb, xterm, xdotool and xwd (make deps)";
+  e2e::XtermSession xterm;
+  ASSERT_TRUE(xterm.Start(VALDO_BINARY_DIR "/valdo", Temp.Root.string(), {"VALDO_PRINTER=/dev/null"}));
+  const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); };
+  pause();
+  xterm.Keys({"space"});
+  pause();
+  xterm.Keys({"Return", "Return"});  // " Ficheros ", " Abrir.. "
+  pause();
+  xterm.Keys({"Tab", "Return"});  // RECREO.TRN
+  pause();
+  xterm.Keys({"Right", "Right", "Return", "Down", "Return", "Return"});  // " Gráficos sujetos ", " De Barras "
+
+  // 6 x 13 cells: the chart fits 24 rows (312 pixels), so 416 x 312, five
+  // columns (30 pixels) in, plus the window's borders.
+  const IndexedPicture expected = ScalePicture(ExpectedChart(Temp.Root / "RECREO.TRN"), 416, 312);
+  Placement found;
+  const auto start = std::chrono::steady_clock::now();
+  do {
+    pause();
+    found = FindPicture(xterm.Screenshot(), expected, 60, 20);
+  } while (found.Differing != 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(15));
+  EXPECT_EQ(found.Differing, 0);
+  EXPECT_GE(found.Left, 30);
+
+  xterm.Keys({"Escape"});
+  int differing = 0;
+  const auto gone = std::chrono::steady_clock::now();
+  do {
+    pause();
+    const test::RgbPicture shot = xterm.Screenshot();
+    differing = 0;
+    for (int y = 0; y < expected.Height; ++y)
+      for (int x = 0; x < expected.Width; ++x) {
+        const std::size_t at = 3 * (static_cast<std::size_t>(found.Top + y) * shot.Width + found.Left + x);
+        if (at + 2 < shot.Pixels.size() &&
+            test::NearestPaletteColour(&shot.Pixels[at]) != expected.Pixels[static_cast<std::size_t>(y) * expected.Width + x])
+          ++differing;
+      }
+  } while (differing < expected.Width * expected.Height / 2 &&
+           std::chrono::steady_clock::now() - gone < std::chrono::seconds(10));
+  EXPECT_GE(differing, expected.Width * expected.Height / 2) << "the text screen is back where the picture was";
 }
 
 }  // namespace valdo
