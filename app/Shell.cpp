@@ -6,6 +6,7 @@
 #include "session/Application.h"
 #include "session/StatusRows.h"
 #include "files/HelpViewer.h"
+#include "reports/printing/ListReportCommands.h"
 #include "platform/CodePage.h"
 #include "platform/Keys.h"
 
@@ -23,8 +24,10 @@ void StartUp(Application& app, bool monochrome) {
   app.TranscriptionFileName = "NoName.TRN";
   app.PartitionFileName = "NoName.PRT";
   BuildMenuBars(app);
-  app.Commands = CommandTable{};
-  RegisterAllCommands(app.Commands);
+  app.ListReports = {.CodeList = PrintCodeList,
+                     .SubjectList = PrintSubjectList,
+                     .TranscriptionSheet = PrintTranscriptionSheet,
+                     .PartitionList = PrintPartitionList};
   app.Model.ObservationClock = ClockTime{};
   DrawMainScreen(app);
   ShowFreeMemory(app);
@@ -42,7 +45,18 @@ void StartUp(Application& app, bool monochrome) {
   app.ExitCode = 0;
 }
 
-void MainLoopPass(Application& app) {
+namespace {
+
+void ShowTopic(Application& app, const MenuTable& table, const MenuId& menu, int item) {
+  if (const std::optional<std::size_t> row = RowAt(table, menu, item)) {
+    const HelpTopic& topic = table[*row].Help;
+    ShowHelp(app, topic.Letter, topic.Menu, topic.Item);
+  }
+}
+
+}  // namespace
+
+void MainLoopPass(Application& app, const MenuTable& table) {
   ShowFreeMemory(app);
   const bool reopen = app.ReopenPullDown;
   std::optional<ScreenSnapshot> saved;
@@ -54,22 +68,24 @@ void MainLoopPass(Application& app) {
   if (saved) RestoreScreen(app, *saved);
   app.ReopenPullDown = true;
 
+  const MainMenu menu{app.MenuPosition.Menu};
   if (app.MenuResult == MenuChosen) {
-    RunMainCommand(app, app.MenuPosition.Menu, app.MenuPosition.Item);
-    // After a sub-menu its parent comes back pulled down; after a command of
-    // the other menus the bar comes back at rest.
-    app.ReopenPullDown = app.MenuPosition.Menu == 2 || app.MenuPosition.Menu == 3;
+    const std::optional<std::size_t> row = RowAt(table, menu, app.MenuPosition.Item);
+    if (row) RunMenuRow(app, table, *row);
+    // After a sub-menu its parent comes back pulled down; after a command
+    // the bar comes back at rest.
+    app.ReopenPullDown = row && table[*row].Opens;
     if (app.MenuPosition == MenuSelection{0, 0}) {
       app.MenuPosition = MenuSelection{1, 1};
       DrawMenuTitles(app, app.MainMenuBar);
     }
   } else if (app.MenuResult == MenuHelp) {
-    ShowHelp(app, 'M', app.MenuPosition.Menu, app.MenuPosition.Item);
+    ShowTopic(app, table, menu, app.MenuPosition.Item);
   }
 }
 
-int RunMainLoop(Application& app) {
-  while (!app.ExitRequested) MainLoopPass(app);
+int RunMainLoop(Application& app, const MenuTable& table) {
+  while (!app.ExitRequested) MainLoopPass(app, table);
   return app.ExitCode;
 }
 
@@ -78,19 +94,32 @@ int RunValdo(Application& app, int argc, const char* const* argv) {
   return RunMainLoop(app);
 }
 
-void RunSubMenu(Application& app, int parentMenu, SubMenu subMenu, char helpLetter) {
+bool RunMenuRow(Application& app, const MenuTable& table, std::size_t row) {
+  const MenuRow& chosen = table.at(row);
+  if (chosen.Opens) {
+    RunSubMenu(app, table, *chosen.Opens);
+    return true;
+  }
+  return RunCommand(app, chosen.Run);
+}
+
+void RunSubMenu(Application& app, const MenuTable& table, SubMenu subMenu) {
+  const std::optional<std::size_t> opener = OpenerOf(table, subMenu);
+  const MainMenu* parent = opener ? std::get_if<MainMenu>(&table[*opener].Menu) : nullptr;
+  if (parent == nullptr) return;
   const MenuBar& bar = app.SubMenuBars[static_cast<std::size_t>(subMenu)];
   MenuSelection position{1, 1};
   do {
     const ScreenSnapshot saved = SaveScreen(app);
-    OpenPullDown(app, app.MainMenuBar, parentMenu, true, false);
+    OpenPullDown(app, app.MainMenuBar, static_cast<int>(*parent), true, false);
     const int result = RunMenu(app, bar, position, true);
     RestoreScreen(app, saved);
     ShowFreeMemory(app);
-    if (result == MenuChosen && position.Menu == 1)
-      RunSubMenuAction(app, subMenu, position.Item);
-    else if (result == MenuHelp)
-      ShowHelp(app, helpLetter, position.Menu, position.Item);
+    if (result == MenuChosen && position.Menu == 1) {
+      if (const std::optional<std::size_t> row = RowAt(table, subMenu, position.Item)) RunMenuRow(app, table, *row);
+    } else if (result == MenuHelp) {
+      ShowTopic(app, table, subMenu, position.Item);
+    }
   } while (!(position == MenuSelection{0, 0}));
 }
 
@@ -133,27 +162,6 @@ void ShowAbout(Application& app) {
 
   if (ReadKey(app) == keys::Extended) ReadKey(app);
   RestoreScreen(app, saved);
-}
-
-void RegisterShellCommands(CommandTable& table) {
-  struct Entry {
-    int Menu, Item;
-    SubMenu Sub;
-    char Letter;
-  };
-  static constexpr Entry subMenus[] = {
-      {2, 1, SubMenu::Codes, 'C'},         {2, 2, SubMenu::Subjects, 'S'},
-      {2, 3, SubMenu::Transcription, 'T'}, {3, 1, SubMenu::Statistics, 'E'},
-      {3, 2, SubMenu::SubjectCharts, 'G'}, {3, 3, SubMenu::CodeCharts, 'G'},
-      {3, 4, SubMenu::Times, 'I'},         {3, 5, SubMenu::Partitions, 'Q'},
-      {3, 6, SubMenu::Observations, 'O'},
-  };
-  for (const Entry& entry : subMenus)
-    SetMainCommand(table, entry.Menu, entry.Item, [entry](Application& app) {
-      RunSubMenu(app, entry.Menu, entry.Sub, entry.Letter);
-    });
-  SetMainCommand(table, 1, 5, [](Application& app) { ExitProgram(app); });
-  SetMainCommand(table, 4, 1, ShowAbout);
 }
 
 }  // namespace valdo

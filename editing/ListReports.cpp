@@ -4,14 +4,16 @@
 
 namespace valdo {
 
-void SetListReport(CommandTable& table, ListReport report, Command command) {
-  table.ListReports[static_cast<int>(report)] = std::move(command);
-}
-
 bool RunListReport(Application& app, ListReport report) {
-  auto found = app.Commands.ListReports.find(static_cast<int>(report));
-  if (found == app.Commands.ListReports.end() || !found->second) return false;
-  Command command = found->second;
+  const ListReportHooks& hooks = app.ListReports;
+  Command command;
+  switch (report) {
+    case ListReport::CodeList: command = hooks.CodeList; break;
+    case ListReport::SubjectList: command = hooks.SubjectList; break;
+    case ListReport::TranscriptionSheet: command = hooks.TranscriptionSheet; break;
+    case ListReport::PartitionList: command = hooks.PartitionList; break;
+  }
+  if (!command) return false;
   command(app);
   return true;
 }

@@ -1,16 +1,14 @@
 #pragma once
-// The reports that the print key of a list window prints. The reports module
-// registers them in the command table; until one is registered the key does
+// The reports that the print key of a list window prints: the hooks of
+// session/Commands.h, which the program sets; until one is set the key does
 // nothing.
-#include "session/Commands.h"
-
 namespace valdo {
+
+struct Application;
 
 enum class ListReport { CodeList, SubjectList, TranscriptionSheet, PartitionList };
 
-void SetListReport(CommandTable& table, ListReport report, Command command);
-
-// Runs the report when it is registered; true when one ran.
+// Runs the report when its hook is set; true when one ran.
 bool RunListReport(Application& app, ListReport report);
 
 }  // namespace valdo

@@ -209,19 +209,14 @@ bool SavePartitionsAs(Application& app) {
   return SaveAs(app, app.PartitionFileName, " Grabar Particiones Como ", 27, WritePartitionFile);
 }
 
-void RegisterStudyFileCommands(CommandTable& table) {
-  auto open = [](OpenKind kind) { return [kind](Application& app) { OpenFileDialog(app, kind); }; };
-  SetMainCommand(table, 1, 1, open(OpenKind::OpenTranscription));
-  SetMainCommand(table, 1, 2, NewTranscription);
-  SetMainCommand(table, 1, 3, [](Application& app) { SaveTranscription(app); });
-  SetMainCommand(table, 1, 4, [](Application& app) { SaveTranscriptionAs(app); });
-  SetSubMenuAction(table, SubMenu::Codes, 4, open(OpenKind::LoadCodes));
-  SetSubMenuAction(table, SubMenu::Subjects, 4, open(OpenKind::LoadSubjects));
-  SetSubMenuAction(table, SubMenu::Transcription, 6, open(OpenKind::LoadRecords));
-  SetSubMenuAction(table, SubMenu::Partitions, 1, open(OpenKind::OpenPartitions));
-  SetSubMenuAction(table, SubMenu::Partitions, 2, NewPartitions);
-  SetSubMenuAction(table, SubMenu::Partitions, 3, [](Application& app) { SavePartitions(app); });
-  SetSubMenuAction(table, SubMenu::Partitions, 4, [](Application& app) { SavePartitionsAs(app); });
-}
+void OpenTranscriptionCommand(Application& app) { OpenFileDialog(app, OpenKind::OpenTranscription); }
+void LoadCodesCommand(Application& app) { OpenFileDialog(app, OpenKind::LoadCodes); }
+void LoadSubjectsCommand(Application& app) { OpenFileDialog(app, OpenKind::LoadSubjects); }
+void LoadRecordsCommand(Application& app) { OpenFileDialog(app, OpenKind::LoadRecords); }
+void OpenPartitionsCommand(Application& app) { OpenFileDialog(app, OpenKind::OpenPartitions); }
+void SaveTranscriptionCommand(Application& app) { SaveTranscription(app); }
+void SaveTranscriptionAsCommand(Application& app) { SaveTranscriptionAs(app); }
+void SavePartitionsCommand(Application& app) { SavePartitions(app); }
+void SavePartitionsAsCommand(Application& app) { SavePartitionsAs(app); }
 
 }  // namespace valdo

@@ -11,7 +11,6 @@
 namespace valdo {
 
 struct Application;
-struct CommandTable;
 
 // The open dialog of a kind: asks to save first when the kind
 // replaces the model, lets the user choose a file, runs the kind's action,
@@ -53,7 +52,16 @@ bool WritePartitionFile(Application& app, bool ask);
 bool OpenTranscriptionFile(Application& app, const std::string& name);
 bool OpenPartitionFile(Application& app, const std::string& name);
 
-// The file commands' entries in the menus.
-void RegisterStudyFileCommands(CommandTable& table);
+// The menu items' commands: the open dialog of each kind, and the saves
+// without their outcome.
+void OpenTranscriptionCommand(Application& app);
+void LoadCodesCommand(Application& app);
+void LoadSubjectsCommand(Application& app);
+void LoadRecordsCommand(Application& app);
+void OpenPartitionsCommand(Application& app);
+void SaveTranscriptionCommand(Application& app);
+void SaveTranscriptionAsCommand(Application& app);
+void SavePartitionsCommand(Application& app);
+void SavePartitionsAsCommand(Application& app);
 
 }  // namespace valdo

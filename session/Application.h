@@ -49,7 +49,7 @@ struct Application : UiContext {
   std::string TranscriptionReadInPart;
   std::string PartitionsReadInPart;
 
-  CommandTable Commands;
+  ListReportHooks ListReports;
 
   // Where shipped data files (help, Student table, chart font) are looked
   // for, in order: the current directory, then the program's data directory.

@@ -1,12 +1,7 @@
 #pragma once
-// The dispatch tables: which command runs for a (menu, item) pair of the main
-// menu bar, and which action for an item of each sub-menu. Every subsystem
-// fills its own pairs in its Register...Commands function; a pair left empty
-// does nothing.
-#include <array>
+// What a command is, how one runs, and the print key of the list windows.
+// Which command a menu item runs is the program's menu table (app/).
 #include <functional>
-#include <map>
-#include <utility>
 
 namespace valdo {
 
@@ -28,28 +23,19 @@ enum class SubMenu {
 };
 constexpr int SubMenuCount = 9;
 
-struct CommandTable {
-  std::map<std::pair<int, int>, Command> Main;               // (menu, item) of MainMenuBar
-  std::array<std::map<int, Command>, SubMenuCount> Actions;  // item of each sub-menu
-  // What the print key of a list window prints, by ListReport
-  // (editing/ListReports.h); the reports module fills it in.
-  std::map<int, Command> ListReports;
+// Runs the command, if there is one, so that running out of memory inside it
+// ends only the command: its screen is taken back and NoMemory is shown,
+// while the model keeps what its list operations completed. True when one
+// ran.
+bool RunCommand(Application& app, const Command& command);
+
+// What the print key of each list window prints (editing/ListReports.h);
+// the program sets them at start-up, and one left empty does nothing.
+struct ListReportHooks {
+  Command CodeList;
+  Command SubjectList;
+  Command TranscriptionSheet;
+  Command PartitionList;
 };
-
-void SetMainCommand(CommandTable& table, int menu, int item, Command command);
-void SetSubMenuAction(CommandTable& table, SubMenu subMenu, int item, Command command);
-
-// Runs the command of the pair, if there is one; true when one ran.
-bool RunMainCommand(Application& app, int menu, int item);
-bool RunSubMenuAction(Application& app, SubMenu subMenu, int item);
-
-// Each subsystem's registration, defined in its own module; the program
-// calls them all (app/Shell.h, RegisterAllCommands).
-void RegisterShellCommands(CommandTable& table);     // app: sub-menus, About, Salir
-void RegisterFileCommands(CommandTable& table);      // files
-void RegisterEditingCommands(CommandTable& table);   // editing
-void RegisterAnalysisCommands(CommandTable& table);  // analysis
-void RegisterChartCommands(CommandTable& table);     // charts
-void RegisterReportCommands(CommandTable& table);    // reports/printing: the list windows' print key
 
 }  // namespace valdo

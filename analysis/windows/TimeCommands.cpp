@@ -80,4 +80,9 @@ void RunTimeAnalysis(Application& app, TimeAnalysisKind kind) {
   RestoreScreen(app, snapshot);
 }
 
+void OneCodeTimesCommand(Application& app) { RunTimeAnalysis(app, TimeAnalysisKind::OneCode); }
+void TwoCodeDifferencesCommand(Application& app) { RunTimeAnalysis(app, TimeAnalysisKind::TwoCodes); }
+void OrderedTwoCodeDifferencesCommand(Application& app) { RunTimeAnalysis(app, TimeAnalysisKind::OrderedTwoCodes); }
+void PatternSearchCommand(Application& app) { RunTimeAnalysis(app, TimeAnalysisKind::Patterns); }
+
 }  // namespace valdo

@@ -16,4 +16,10 @@ EventPair ChooseEventPair(Application& app, bool second);
 
 void RunTimeAnalysis(Application& app, TimeAnalysisKind kind);
 
+// The sub-menu's items, one kind each.
+void OneCodeTimesCommand(Application& app);
+void TwoCodeDifferencesCommand(Application& app);
+void OrderedTwoCodeDifferencesCommand(Application& app);
+void PatternSearchCommand(Application& app);
+
 }  // namespace valdo

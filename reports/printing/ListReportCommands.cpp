@@ -2,8 +2,6 @@
 
 #include "model/MessageNumbers.h"
 #include "session/Application.h"
-#include "session/Commands.h"
-#include "editing/ListReports.h"
 #include "reports/ListReports.h"
 #include "reports/printing/PrintReport.h"
 
@@ -24,13 +22,6 @@ void PrintTranscriptionSheet(Application& app) {
 void PrintPartitionList(Application& app) {
   PrintReport(app, MessageNumber::PrintingPartitions,
               [&] { return PartitionListReport(app.Model.Partitions, app.PartitionFileName); });
-}
-
-void RegisterReportCommands(CommandTable& table) {
-  SetListReport(table, ListReport::CodeList, PrintCodeList);
-  SetListReport(table, ListReport::SubjectList, PrintSubjectList);
-  SetListReport(table, ListReport::TranscriptionSheet, PrintTranscriptionSheet);
-  SetListReport(table, ListReport::PartitionList, PrintPartitionList);
 }
 
 }  // namespace valdo

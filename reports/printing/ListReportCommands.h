@@ -2,7 +2,8 @@
 // The reports that the print key prints from the list windows: codes and
 // subjects (catalogue pickers), the transcription sheet (transcript picker)
 // and the partition list (partition picker).
-// RegisterReportCommands (session/Commands.h) puts them into the print key.
+// The program sets them as the list windows' print key (session/Commands.h,
+// ListReportHooks).
 namespace valdo {
 
 struct Application;

@@ -11,40 +11,32 @@ namespace {
 
 using test::TestApp;
 
-TEST(Commands, PairsWithoutACommandDoNothing) {
+TEST(Commands, AnEmptyCommandDoesNothing) {
   TestApp t;
   const ScreenSnapshot before = SaveScreen(t.App);
-  EXPECT_FALSE(RunMainCommand(t.App, 1, 1));
-  EXPECT_FALSE(RunSubMenuAction(t.App, SubMenu::Statistics, 9));
-  SetMainCommand(t.App.Commands, 1, 2, Command{});
-  EXPECT_FALSE(RunMainCommand(t.App, 1, 2));
+  EXPECT_FALSE(RunCommand(t.App, Command{}));
   EXPECT_EQ(t.Grid.Cells, before.Cells);
 }
 
-TEST(Commands, RegisteredCommandsRunWithTheApplication) {
+TEST(Commands, CommandsRunWithTheApplication) {
   TestApp t;
-  int main = 0, sub = 0;
-  SetMainCommand(t.App.Commands, 1, 2, [&](Application& app) {
-    ++main;
+  int runs = 0;
+  EXPECT_TRUE(RunCommand(t.App, [&](Application& app) {
+    ++runs;
     EXPECT_EQ(&app, &t.App);
-  });
-  SetSubMenuAction(t.App.Commands, SubMenu::Times, 4, [&](Application&) { ++sub; });
-  EXPECT_TRUE(RunMainCommand(t.App, 1, 2));
-  EXPECT_TRUE(RunSubMenuAction(t.App, SubMenu::Times, 4));
-  EXPECT_FALSE(RunSubMenuAction(t.App, SubMenu::Partitions, 4));
-  EXPECT_EQ(main, 1);
-  EXPECT_EQ(sub, 1);
+  }));
+  EXPECT_EQ(runs, 1);
 }
 
 TEST(Commands, RunningOutOfMemoryEndsOnlyTheCommand) {
   TestApp t;
   const ScreenSnapshot before = SaveScreen(t.App);
-  SetSubMenuAction(t.App.Commands, SubMenu::Codes, 1, [](Application& app) {
+  const Command failing = [](Application& app) {
     DrawBox(app, 1, 1, 40, 10, 15, 4);
     app.Model.TranscriptionModified = true;
     throw std::bad_alloc();
-  });
-  EXPECT_THROW(RunSubMenuAction(t.App, SubMenu::Codes, 1), ScriptExhausted);
+  };
+  EXPECT_THROW(RunCommand(t.App, failing), ScriptExhausted);
   const std::string text = MessageText(334);
   EXPECT_EQ(t.At(40 - static_cast<int>(text.size()) / 2, 18, static_cast<int>(text.size())),
             "No hay memoria suficiente para trabajar con seguridad")
@@ -52,12 +44,11 @@ TEST(Commands, RunningOutOfMemoryEndsOnlyTheCommand) {
   EXPECT_EQ(t.At(1, 1, 1), " ");
 
   TestApp u;
-  SetSubMenuAction(u.App.Commands, SubMenu::Codes, 1, [](Application& app) {
+  u.Key(' ');
+  EXPECT_TRUE(RunCommand(u.App, [](Application& app) {
     DrawBox(app, 1, 1, 40, 10, 15, 4);
     throw std::bad_alloc();
-  });
-  u.Key(' ');
-  EXPECT_TRUE(RunSubMenuAction(u.App, SubMenu::Codes, 1));
+  }));
   EXPECT_EQ(u.Grid.Cells, before.Cells);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Keys.h"
 #include "support/FileBytes.h"
 #include "support/Lines.h"
+#include "support/MenuRows.h"
 #include "support/TempDir.h"
 #include "support/TestApp.h"
 
@@ -29,7 +30,7 @@ struct Shell : TestApp {
   // while it waits for a key, leaving its screen to be looked at.
   void RunUntilWaiting() {
     EXPECT_THROW(
-        while (!App.ExitRequested) MainLoopPass(App),
+        while (!App.ExitRequested) MainLoopPass(App, Rows),
         ScriptExhausted);
   }
   int Calls(const std::string& name) const {
@@ -43,6 +44,8 @@ struct Shell : TestApp {
 
   test::TempDir HelpDirectory{"valdo-shell"};
   std::vector<std::string> Log;
+  // The program's menu, some of whose commands a test replaces.
+  MenuTable Rows = Menus();
 };
 
 const char* Args0[] = {"valdo"};
@@ -155,9 +158,9 @@ TEST(Shell, EscOnTheBarResetsThePositionAndStays) {
 
 TEST(Shell, CommandsOfFicherosBringTheBarBackAtRest) {
   Shell t;
-  SetMainCommand(t.App.Commands, 1, 2, t.Recorder("new"));
+  t.Rows[test::RowNamed(t.Rows, MainMenu::Files, "Nuevo")].Run = t.Recorder("new");
   t.Key(keys::Enter).Extended(keys::Down).Key(keys::Enter);
-  MainLoopPass(t.App);
+  MainLoopPass(t.App, t.Rows);
   EXPECT_EQ(t.Calls("new"), 1);
   EXPECT_EQ(t.App.MenuPosition, (MenuSelection{1, 2}));
   EXPECT_FALSE(t.App.ReopenPullDown);
@@ -181,7 +184,7 @@ TEST(Shell, LeavingASubMenuBringsItsParentBackPulledDown) {
 
 TEST(Shell, SubMenuActionsRunAndTheSubMenuStaysOpen) {
   Shell t;
-  SetSubMenuAction(t.App.Commands, SubMenu::Codes, 2, t.Recorder("modify"));
+  t.Rows[test::RowNamed(t.Rows, SubMenu::Codes, "Modificar")].Run = t.Recorder("modify");
   t.Extended(keys::Right).Key(keys::Enter).Key(keys::Enter);
   t.Extended(keys::Down).Key(keys::Enter);  // Modificar
   t.RunUntilWaiting();
@@ -199,8 +202,8 @@ TEST(Shell, SubMenuActionsRunAndTheSubMenuStaysOpen) {
 TEST(Shell, TheSeparatorOfStatisticsDoesNothing) {
   Shell t;
   int calls = 0;
-  for (int item : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11})
-    SetSubMenuAction(t.App.Commands, SubMenu::Statistics, item, [&calls](Application&) { ++calls; });
+  for (MenuRow& row : t.Rows)
+    if (row.Menu == MenuId{SubMenu::Statistics} && row.Run) row.Run = [&calls](Application&) { ++calls; };
   t.Extended(keys::Left).Extended(keys::Left).Key(keys::Enter).Key(keys::Enter);  // Otros, Estadísticas
   for (int i = 0; i < 8; ++i) t.Extended(keys::Down);
   t.Key(keys::Enter);

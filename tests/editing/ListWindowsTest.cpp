@@ -173,8 +173,8 @@ TEST(Pickers, PrintKeyRunsTheListReportAndKeepsTheHighlight) {
   EditorApp t;
   Codes(t, 3);
   int printed = 0;
-  SetListReport(t.App.Commands, ListReport::SubjectList, [&](Application&) { printed += 10; });
-  SetListReport(t.App.Commands, ListReport::CodeList, [&](Application&) { ++printed; });
+  t.App.ListReports.SubjectList = [&](Application&) { printed += 10; };
+  t.App.ListReports.CodeList = [&](Application&) { ++printed; };
   DrawCodeInfoWindow(t.App);
   t.Down().Key(keys::Print);
   t.Keyboard.TypeExtended(keys::AltP);
@@ -182,7 +182,7 @@ TEST(Pickers, PrintKeyRunsTheListReportAndKeepsTheHighlight) {
   EXPECT_EQ(PickCatalogEntry(t.App, First(t.M.Codes), CodePanel, CatalogKind::Codes)->Key(), "C02");
   EXPECT_EQ(printed, 2);
 
-  // Without a registered report the key does nothing.
+  // Without a report set the key does nothing.
   EditorApp u;
   Codes(u, 2);
   u.Key(keys::Print).Enter();

@@ -10,6 +10,7 @@
 #include "formats/FileMarkers.h"
 #include "formats/PartitionFile.h"
 #include "files/StudyFixture.h"
+#include "support/MenuRows.h"
 
 namespace valdo {
 namespace {
@@ -147,7 +148,6 @@ TEST_F(FileCommands, StudyReadInPartIsNotWrittenOverItsFileUnasked) {
   WriteStudy("ENSAYO.TRN");
   const std::string whole = Bytes("ENSAYO.TRN");
   EditorApp t(MemoryFloor);  // records need more than the floor: none is read
-  RegisterAllCommands(t.App.Commands);
   t.Key('x');
   ASSERT_TRUE(OpenTranscriptionFile(t.App, "ENSAYO.TRN"));
   EXPECT_TRUE(t.Showed(334));
@@ -366,42 +366,36 @@ TEST_F(FileCommands, QuestionsWaitForTheirAnswerKeys) {
 // dialog it opens shows its title at its column.
 TEST_F(FileCommands, MenuItemsReachTheirDialogs) {
   struct Case {
-    int Menu;  // 1: " Ficheros "; 0: the sub-menu below
-    SubMenu Sub;
-    int Item;
+    MenuId Menu;
+    const char* Item;
     int Column;
+    int Row;
     const char* Title;
   };
   const Case cases[] = {
-      {1, SubMenu::Codes, 1, 33, " Abrir Archivo "},
-      {1, SubMenu::Codes, 3, 33, " Grabar Como "},
-      {1, SubMenu::Codes, 4, 33, " Grabar Como "},
-      {0, SubMenu::Codes, 4, 32, " Cargar Códigos "},
-      {0, SubMenu::Subjects, 4, 32, " Cargar Sujetos "},
-      {0, SubMenu::Transcription, 6, 22, "Máscara de archivos"},
-      {0, SubMenu::Partitions, 1, 30, " Cargar Particiones "},
-      {0, SubMenu::Partitions, 3, 27, " Grabar Particiones Como "},
-      {0, SubMenu::Partitions, 4, 27, " Grabar Particiones Como "},
+      {MainMenu::Files, "Abrir..", 33, 7, " Abrir Archivo "},
+      {MainMenu::Files, "Grabar", 33, 7, " Grabar Como "},
+      {MainMenu::Files, "Grabar como..", 33, 7, " Grabar Como "},
+      {SubMenu::Codes, "Cargar", 32, 7, " Cargar Códigos "},
+      {SubMenu::Subjects, "Cargar", 32, 7, " Cargar Sujetos "},
+      {SubMenu::Transcription, "Cargar", 22, 8, "Máscara de archivos"},
+      {SubMenu::Partitions, "Abrir..", 30, 7, " Cargar Particiones "},
+      {SubMenu::Partitions, "Grabar", 27, 7, " Grabar Particiones Como "},
+      {SubMenu::Partitions, "Grabar Como..", 27, 7, " Grabar Particiones Como "},
   };
   for (const Case& c : cases) {
     EditorApp t;
-    RegisterAllCommands(t.App.Commands);
     t.Esc();
-    if (c.Menu) {
-      EXPECT_TRUE(RunMainCommand(t.App, c.Menu, c.Item)) << c.Title;
-    } else {
-      EXPECT_TRUE(RunSubMenuAction(t.App, c.Sub, c.Item)) << c.Title;
-    }
+    EXPECT_TRUE(RunMenuRow(t.App, Menus(), test::RowNamed(c.Menu, c.Item))) << c.Title;
     EXPECT_TRUE(t.ScriptDone()) << c.Title;
-    EXPECT_TRUE(t.Saw(c.Column, c.Menu == 0 && c.Item == 6 ? 8 : 7, c.Title)) << c.Title;
+    EXPECT_TRUE(t.Saw(c.Column, c.Row, c.Title)) << c.Title;
   }
   // New of either file, with nothing unsaved, asks nothing.
   EditorApp t;
-  RegisterAllCommands(t.App.Commands);
   t.App.TranscriptionFileName = "ENSAYO.TRN";
-  EXPECT_TRUE(RunSubMenuAction(t.App, SubMenu::Partitions, 2));
+  EXPECT_TRUE(RunMenuRow(t.App, Menus(), test::RowNamed(SubMenu::Partitions, "Nuevo")));
   EXPECT_EQ(t.App.PartitionFileName, AbsolutePath("ENSAYO.PRT"));
-  EXPECT_TRUE(RunMainCommand(t.App, 1, 2));
+  EXPECT_TRUE(RunMenuRow(t.App, Menus(), test::RowNamed(MainMenu::Files, "Nuevo")));
   EXPECT_EQ(t.App.TranscriptionFileName, "NoName.TRN");
   EXPECT_EQ(t.Keyboard.Reads, 0);
 }
@@ -637,7 +631,6 @@ class Exit : public test::StudyTest {
   // Both files modified, with names of their own.
   static void BothModified(EditorApp& t, const std::string& transcription = "t.trn",
                            const std::string& partitions = "p.prt") {
-    RegisterStudyFileCommands(t.App.Commands);
     t.Code("MIO ", "sin grabar");
     InsertPartition(t.M, t.M.Partitions, "casa", "N", MemoryCheck::None);
     t.App.TranscriptionFileName = transcription;

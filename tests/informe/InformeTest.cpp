@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "session/Commands.h"
+#include "reports/printing/ListReportCommands.h"
 #include "editing/EditingFixture.h"
 #include "editing/ListPanels.h"
 #include "editing/Pickers.h"
@@ -60,7 +60,10 @@ struct InformeTest : ::testing::Test {
 // after the same files were opened (the names held as absolute paths).
 TEST_F(InformeTest, EachReportIsWhatTheWindowPrints) {
   test::EditorApp t;
-  RegisterReportCommands(t.App.Commands);
+  t.App.ListReports = {.CodeList = PrintCodeList,
+                       .SubjectList = PrintSubjectList,
+                       .TranscriptionSheet = PrintTranscriptionSheet,
+                       .PartitionList = PrintPartitionList};
   const std::string root = fs::canonical(Temp.Root).string();
   ASSERT_TRUE(OpenTranscriptionFile(t.App, root + "/ESTUDIO.TRN"));
   ASSERT_TRUE(OpenPartitionFile(t.App, root + "/ESTUDIO.PRT"));

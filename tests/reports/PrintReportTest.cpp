@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/MessageNumbers.h"
-#include "session/Commands.h"
+#include "reports/printing/ListReportCommands.h"
 #include "editing/EditingFixture.h"
 #include "editing/ListPanels.h"
 #include "editing/Pickers.h"
@@ -51,7 +51,10 @@ struct PrintReportTest : ::testing::Test {
     t.M = test::ListStudy();
     t.App.TranscriptionFileName = "/home/obs/ESTUDIO.TRN";
     t.App.PartitionFileName = "/home/obs/ESTUDIO.PRT";
-    RegisterReportCommands(t.App.Commands);
+    t.App.ListReports = {.CodeList = PrintCodeList,
+                         .SubjectList = PrintSubjectList,
+                         .TranscriptionSheet = PrintTranscriptionSheet,
+                         .PartitionList = PrintPartitionList};
   }
   test::EditorApp t;
   test::TempDir Temp{"valdo-print"};
