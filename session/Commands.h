@@ -1,6 +1,7 @@
 #pragma once
-// What a command is, how one runs, and the print key of the list windows.
-// Which command a menu item runs is the program's menu table (app/).
+// What a command is, how one runs, the names of the sub-menus and the print
+// key of the list windows. Which command a menu item runs is the program's
+// menu table (app/MenuTable.h).
 #include <functional>
 
 namespace valdo {
