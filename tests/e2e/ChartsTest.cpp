@@ -14,6 +14,7 @@
 #include "charts/ChartDrawing.h"
 #include "charts/ScaledPicture.h"
 #include "charts/StrokeFont.h"
+#include "e2e/ExampleStudy.h"
 #include "e2e/PtyScreen.h"
 #include "e2e/XtermSession.h"
 #include "formats/TranscriptionFile.h"
@@ -28,20 +29,13 @@ using e2e::PtyScreen;
 namespace send = e2e::send;
 namespace fs = std::filesystem;
 
-const std::string Right(send::Right), Down(send::Down), Enter(send::Enter), Esc(send::Esc), Tab("\t");
+const std::string Right(send::Right), Down(send::Down), Enter(send::Enter), Esc(send::Esc);
 
 constexpr const char* Title = "Analisis Estadistico de Frecuencias para Transcripción";
 
 // Opens the example study and its first subject's bar chart.
 void OpenSubjectBarChart(PtyScreen& pty, const fs::path& directory) {
-  ASSERT_TRUE(pty.Start(VALDO_BINARY_DIR "/valdo", {}, {"VALDO_PRINTER=/dev/null"}, directory.string()));
-  ASSERT_TRUE(pty.WaitForText("VALDOMERICUS  v2.0")) << pty.ScreenText();
-  pty.SendKeys({" "});
-  ASSERT_TRUE(pty.WaitUntilGone("VALDOMERICUS  v2.0")) << pty.ScreenText();
-  pty.SendKeys({Enter, Enter});  // " Ficheros ", " Abrir.. "
-  ASSERT_TRUE(pty.WaitForTextAt(23, 11, "RECREO.TRN")) << pty.ScreenText();
-  pty.SendKeys({Tab, Enter});
-  ASSERT_TRUE(pty.WaitUntilGone("RECREO.TRN  ")) << pty.ScreenText();
+  ASSERT_NO_FATAL_FAILURE(e2e::StartWithExampleStudy(pty, directory));
   pty.SendKeys({Right, Right, Enter, Down, Enter});  // " Otros ", " Gráficos sujetos ► "
   ASSERT_TRUE(pty.WaitForText(" De Barras ")) << pty.ScreenText();
   pty.SendKeys({Enter});
@@ -90,9 +84,6 @@ Placement FindPicture(const test::RgbPicture& shot, const IndexedPicture& pictur
 }
 
 struct ChartsEndToEnd : ::testing::Test {
-  void SetUp() override {
-    fs::copy_file(fs::path(VALDO_SOURCE_DIR) / "examples" / "RECREO.TRN", Temp.Root / "RECREO.TRN");
-  }
   test::TempDir Temp{"valdo-e2e-charts"};
 };
 
@@ -101,7 +92,7 @@ struct ChartsEndToEnd : ::testing::Test {
 TEST_F(ChartsEndToEnd, ASixelTerminalGetsTheChartAsAPictureAndTheScreenBackAfterEsc) {
   PtyScreen pty;
   pty.ActAsSixelTerminal(10, 20);  // 800 x 500 pixels: the chart is 640 x 480
-  OpenSubjectBarChart(pty, Temp.Root);
+  ASSERT_NO_FATAL_FAILURE(OpenSubjectBarChart(pty, Temp.Root));
   ASSERT_TRUE(pty.WaitFor([&] { return pty.Output().find("\x1bP") != std::string::npos; })) << pty.ScreenText();
   ASSERT_TRUE(pty.WaitStable());
   const std::string& output = pty.Output();
@@ -125,7 +116,7 @@ TEST_F(ChartsEndToEnd, ASixelTerminalGetsTheChartAsAPictureAndTheScreenBackAfter
 
 TEST_F(ChartsEndToEnd, ATerminalWithoutSixelsGetsTheChartInTheCells) {
   PtyScreen pty;
-  OpenSubjectBarChart(pty, Temp.Root);
+  ASSERT_NO_FATAL_FAILURE(OpenSubjectBarChart(pty, Temp.Root));
   ASSERT_TRUE(pty.WaitForText(Title)) << pty.ScreenText();
   EXPECT_NE(pty.ScreenText().find("▀"), std::string::npos) << pty.ScreenText();
   EXPECT_EQ(pty.Output().find("\x1bP"), std::string::npos);
@@ -135,6 +126,7 @@ TEST_F(ChartsEndToEnd, ATerminalWithoutSixelsGetsTheChartInTheCells) {
 
 TEST_F(ChartsEndToEnd, AnXtermInVt340ModeShowsTheChartAndGetsTheScreenBackAfterEsc) {
   if (!e2e::XtermSession::ToolsPresent()) GTEST_SKIP() << "needs Xvfb, xterm, xdotool and xwd (make deps)";
+  fs::copy_file(fs::path(VALDO_SOURCE_DIR) / "examples" / "RECREO.TRN", Temp.Root / "RECREO.TRN");
   e2e::XtermSession xterm;
   ASSERT_TRUE(xterm.Start(VALDO_BINARY_DIR "/valdo", Temp.Root.string(), {"VALDO_PRINTER=/dev/null"}));
   const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); };

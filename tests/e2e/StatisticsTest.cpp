@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/Counting.h"
+#include "e2e/ExampleStudy.h"
 #include "e2e/PtyScreen.h"
 #include "formats/TranscriptionFile.h"
 #include "platform/CodePage.h"
@@ -21,7 +22,7 @@ using e2e::PtyScreen;
 namespace send = e2e::send;
 namespace fs = std::filesystem;
 
-const std::string Right(send::Right), Enter(send::Enter), Esc(send::Esc), Tab("\t");
+const std::string Right(send::Right), Enter(send::Enter), Esc(send::Esc);
 
 // The first row of the frequency window for a subject, as the analysis
 // computes it from the file.
@@ -46,18 +47,8 @@ std::string FirstRow(const std::string& path, const std::string& subject, std::s
 
 TEST(StatisticsEndToEnd, OpensAStudyAndReadsTheFrequencyWindow) {
   test::TempDir temp("valdo-e2e-statistics");
-  fs::copy_file(fs::path(VALDO_SOURCE_DIR) / "examples" / "RECREO.TRN", temp.Root / "RECREO.TRN");
   PtyScreen pty;
-  ASSERT_TRUE(pty.Start(VALDO_BINARY_DIR "/valdo", {}, {"VALDO_FREE_MEMORY=654321", "VALDO_PRINTER=/dev/null"},
-                        temp.Root.string()));
-  ASSERT_TRUE(pty.WaitForText("VALDOMERICUS  v2.0")) << pty.ScreenText();
-  pty.SendKeys({" "});
-  ASSERT_TRUE(pty.WaitUntilGone("VALDOMERICUS  v2.0")) << pty.ScreenText();
-
-  pty.SendKeys({Enter, Enter});  // " Ficheros ", " Abrir.. "
-  ASSERT_TRUE(pty.WaitForTextAt(23, 11, "RECREO.TRN")) << pty.ScreenText();
-  pty.SendKeys({Tab, Enter});
-  ASSERT_TRUE(pty.WaitUntilGone("RECREO.TRN  ")) << pty.ScreenText();
+  ASSERT_NO_FATAL_FAILURE(e2e::StartWithExampleStudy(pty, temp.Root, {"VALDO_FREE_MEMORY=654321"}));
   pty.SendKeys({Right, Right, Enter});  // the pull-down of " Otros "
   ASSERT_TRUE(pty.WaitForText(" Estadísticas       ► ")) << pty.ScreenText();
   pty.SendKeys({Enter});
