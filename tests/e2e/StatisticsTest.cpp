@@ -20,7 +20,6 @@ namespace {
 
 using e2e::PtyScreen;
 namespace send = e2e::send;
-namespace fs = std::filesystem;
 
 const std::string Right(send::Right), Enter(send::Enter), Esc(send::Esc);
 
