@@ -96,11 +96,11 @@ int RunValdo(Application& app, int argc, const char* const* argv) {
 
 bool RunMenuRow(Application& app, const MenuTable& table, std::size_t row) {
   const MenuRow& chosen = table.at(row);
-  if (chosen.Opens) {
-    RunSubMenu(app, table, *chosen.Opens);
-    return true;
-  }
-  return RunCommand(app, chosen.Run);
+  if (!chosen.Opens) return RunCommand(app, chosen.Run);
+  // The sub-menu's loop runs as its commands do, so that running out of
+  // memory in it ends only the loop.
+  const SubMenu subMenu = *chosen.Opens;
+  return RunCommand(app, [&table, subMenu](Application& running) { RunSubMenu(running, table, subMenu); });
 }
 
 void RunSubMenu(Application& app, const MenuTable& table, SubMenu subMenu) {
