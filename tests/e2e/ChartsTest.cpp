@@ -130,7 +130,17 @@ TEST_F(ChartsEndToEnd, AnXtermInVt340ModeShowsTheChartAndGetsTheScreenBackAfterE
   e2e::XtermSession xterm;
   ASSERT_TRUE(xterm.Start(VALDO_BINARY_DIR "/valdo", Temp.Root.string(), {"VALDO_PRINTER=/dev/null"}));
   const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); };
-  pause();
+  // Keys typed before valdo has the terminal would meet a cooked line: the
+  // first key waits for its screen, which is mostly blue.
+  const auto start = std::chrono::steady_clock::now();
+  int blue = 0;
+  while (blue < 480 * 325 / 5 && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+    pause();
+    const test::RgbPicture shot = xterm.Screenshot();
+    blue = 0;
+    for (std::size_t i = 0; i + 2 < shot.Pixels.size(); i += 3) blue += test::NearestPaletteColour(&shot.Pixels[i]) == 1;
+  }
+  ASSERT_GE(blue, 480 * 325 / 5) << "valdo's screen in the xterm";
   xterm.Keys({"space"});
   pause();
   xterm.Keys({"Return", "Return"});  // " Ficheros ", " Abrir.. "
@@ -143,11 +153,11 @@ TEST_F(ChartsEndToEnd, AnXtermInVt340ModeShowsTheChartAndGetsTheScreenBackAfterE
   // columns (30 pixels) in, plus the window's borders.
   const IndexedPicture expected = ScalePicture(ExpectedChart(Temp.Root / "RECREO.TRN"), 416, 312);
   Placement found;
-  const auto start = std::chrono::steady_clock::now();
+  const auto shown = std::chrono::steady_clock::now();
   do {
     pause();
     found = FindPicture(xterm.Screenshot(), expected, 60, 20);
-  } while (found.Differing != 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(15));
+  } while (found.Differing != 0 && std::chrono::steady_clock::now() - shown < std::chrono::seconds(20));
   EXPECT_EQ(found.Differing, 0);
   EXPECT_GE(found.Left, 30);
 

@@ -1,7 +1,6 @@
 #include "e2e/XtermSession.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,9 +22,8 @@ bool OnPath(const char* program) {
 }
 
 // Runs the program in a process group of its own (so that it goes with all
-// its children), its output to `output` or nowhere.
-pid_t Spawn(const std::vector<std::string>& argv, const std::string& directory, const std::vector<std::string>& env,
-            int output = -1) {
+// its children), its output nowhere.
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& directory, const std::vector<std::string>& env) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
   setpgid(0, 0);
@@ -34,7 +32,7 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::string& directory, 
   const int null = open("/dev/null", O_RDWR);
   dup2(null, STDIN_FILENO);
   dup2(null, STDERR_FILENO);
-  dup2(output >= 0 ? output : null, STDOUT_FILENO);
+  dup2(null, STDOUT_FILENO);
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -42,11 +40,20 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::string& directory, 
   _exit(127);
 }
 
+// Asked to end first, so that Xvfb takes its socket and lock file away (a
+// socket left behind would stop the next server on that display number).
 void Stop(pid_t& pid) {
   if (pid <= 0) return;
-  kill(-pid, SIGKILL);
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
+  kill(-pid, SIGTERM);
+  const auto start = Clock::now();
+  while (waitpid(pid, nullptr, WNOHANG) == 0) {
+    if (Clock::now() - start > std::chrono::seconds(3)) {
+      kill(-pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
   pid = -1;
 }
 
@@ -56,17 +63,14 @@ std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
   return v;
 }
 
-// The display number that Xvfb writes once it is ready; "" after 10 s.
-std::string ReadDisplayNumber(int fd) {
-  std::string number;
-  const auto start = Clock::now();
-  while (Clock::now() - start < std::chrono::seconds(10)) {
-    pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, 200) <= 0) continue;
-    char c = 0;
-    if (read(fd, &c, 1) != 1) return "";
-    if (c == '\n') return number;
-    number += c;
+// A display number with neither a lock file nor a socket, even one left
+// behind by a server that was killed.
+std::string FreeDisplayNumber() {
+  for (int n = 20; n < 100; ++n) {
+    const std::string number = std::to_string(n);
+    if (access(("/tmp/.X" + number + "-lock").c_str(), F_OK) != 0 &&
+        access(("/tmp/.X11-unix/X" + number).c_str(), F_OK) != 0)
+      return number;
   }
   return "";
 }
@@ -84,21 +88,26 @@ bool XtermSession::ToolsPresent() {
 
 bool XtermSession::Start(const std::string& program, const std::string& directory,
                          const std::vector<std::string>& env) {
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  Server = Spawn({"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"}, "", {}, fds[1]);
-  close(fds[1]);
-  const std::string number = ReadDisplayNumber(fds[0]);
-  close(fds[0]);
+  const std::string number = FreeDisplayNumber();
   if (number.empty()) return false;
   Display = ":" + number;
+  Server = Spawn({"Xvfb", Display, "-screen", "0", "800x600x24", "-nolisten", "tcp"}, "", {});
+  if (Server <= 0) return false;
+  // xterm gives up at once on a display that is not listening yet.
+  const std::string socket = "/tmp/.X11-unix/X" + number;
+  const auto listening = Clock::now();
+  while (access(socket.c_str(), F_OK) != 0) {
+    if (Clock::now() - listening > std::chrono::seconds(10)) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
   std::vector<std::string> all = env;
   all.push_back("DISPLAY=" + Display);
   Terminal = Spawn({"xterm", "-ti", "vt340", "-fn", "fixed", "-geometry", "80x25+0+0", "-e", program}, directory, all);
+  // The window appears once both the server and xterm are up.
   const auto start = Clock::now();
-  while (Clock::now() - start < std::chrono::seconds(10)) {
+  while (Clock::now() - start < std::chrono::seconds(15)) {
     // Without a window manager the keyboard goes to the window given focus.
-    const std::string find = "DISPLAY=" + Display + " xdotool search --class xterm windowfocus >/dev/null 2>&1";
+    const std::string find = "DISPLAY=" + Display + " xdotool search --onlyvisible --class xterm windowfocus >/dev/null 2>&1";
     if (std::system(find.c_str()) == 0) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
