@@ -163,13 +163,12 @@ void ShowChart(Application& app, ChartFamily family, ChartForm form) {
   const CatalogEntry* current = First(BrowsedList(model, family));
   ChartData data = CountChart(model, counts, family, *current);
   Canvas canvas = DrawWholeChart(font.Font, form, data, app.Monochrome);
-  bool redraw = false;
+  // The screen is built again only after a step or the saved name's key,
+  // not for keys that change nothing.
+  bool shown = false;
   for (;;) {
-    if (redraw) {
-      data = CountChart(model, counts, family, *current);
-      RedrawChart(canvas, font.Font, form, data);
-    }
-    if (!pixels || !ShowAsPicture(app, canvas, *pixels)) ShowInCells(app, canvas, font.Font, form, data);
+    if (!shown && (!pixels || !ShowAsPicture(app, canvas, *pixels))) ShowInCells(app, canvas, font.Font, form, data);
+    shown = true;
     int key = ReadKey(app);
     bool extended = false;
     if (key == keys::Extended) {
@@ -177,18 +176,18 @@ void ShowChart(Application& app, ChartFamily family, ChartForm form) {
       extended = true;
     }
     if (key == keys::Esc) break;
-    redraw = false;
-    if (key == keys::Left && Previous(current)) {
-      current = Previous(current);
-      redraw = true;
-    } else if (key == keys::Right && Next(current)) {
-      current = Next(current);
-      redraw = true;
+    const CatalogEntry* step = key == keys::Left ? Previous(current) : key == keys::Right ? Next(current) : nullptr;
+    if (step) {
+      current = step;
+      data = CountChart(model, counts, family, *current);
+      RedrawChart(canvas, font.Font, form, data);
+      shown = false;
     } else if (!extended && (key == 'G' || key == 'g')) {
       SaveChart(app, canvas);
       // The saved name stays on the last row until the next key.
       key = ReadKey(app);
       if (key == keys::Extended) ReadKey(app);
+      shown = false;
     }
   }
   RestoreScreen(app, saved);
