@@ -105,6 +105,12 @@ TranscriptRecord* PickRecord(Application& app, TranscriptRecord* start, const Pa
   return RunPicker(app, start, area, RecordSteps{app, area, app.Model.Transcript});
 }
 
+TranscriptRecord* PickFromWholeTranscript(Application& app) {
+  DrawRecordInfoWindow(app);
+  SetAllHidden(app.Model.Transcript, false);
+  return PickRecord(app, First(app.Model.Transcript), TranscriptPanel);
+}
+
 PartitionEntry* PickPartition(Application& app, PartitionEntry* start, const PanelArea& area) {
   if (!start) return nullptr;
   FillPartitions(app, start, area);

@@ -22,6 +22,11 @@ CatalogEntry* PickCatalogEntry(Application& app, CatalogEntry* start, const Pane
 // and walks the visible records; refreshes the record information window.
 TranscriptRecord* PickRecord(Application& app, TranscriptRecord* start, const PanelArea& area);
 
+// The pick of the commands that work on any record: every record made
+// visible again, the record information window drawn, and the walk over the
+// transcript panel from the first record.
+TranscriptRecord* PickFromWholeTranscript(Application& app);
+
 // Walks the PartitionList; refreshes the partition information window.
 PartitionEntry* PickPartition(Application& app, PartitionEntry* start, const PanelArea& area);
 

@@ -6,7 +6,6 @@
 #include "model/MessageNumbers.h"
 #include "session/Application.h"
 #include "editing/EntryForms.h"
-#include "editing/InfoWindows.h"
 #include "editing/InteractionMatrix.h"
 #include "editing/ListPanels.h"
 #include "editing/Pickers.h"
@@ -191,9 +190,7 @@ void ModifyRecord(Application& app) {
     return;
   }
   ScreenSnapshot snapshot = SaveScreen(app);
-  DrawRecordInfoWindow(app);
-  SetAllHidden(model.Transcript, false);
-  TranscriptRecord* record = PickRecord(app, First(model.Transcript), TranscriptPanel);
+  TranscriptRecord* record = PickFromWholeTranscript(app);
   RestoreScreen(app, snapshot);
   if (record != nullptr && HasGeneratedKey(*record)) {
     MessageBox(app, MessageNumber::GeneratedRecord, true);
@@ -218,9 +215,7 @@ void DeleteRecordCommand(Application& app) {
     return;
   }
   const ScreenSnapshot snapshot = SaveScreen(app);
-  DrawRecordInfoWindow(app);
-  SetAllHidden(model.Transcript, false);
-  TranscriptRecord* record = PickRecord(app, First(model.Transcript), TranscriptPanel);
+  TranscriptRecord* record = PickFromWholeTranscript(app);
   if (record != nullptr && IsYes(AskQuestion(app, MessageNumber::DeleteRecordQuestion, YesNo)))
     DeleteRecord(model, model.Transcript, record);
   RestoreScreen(app, snapshot);

@@ -121,9 +121,7 @@ void CutPartitions(Application& app) {
     return;
   }
   const ScreenSnapshot snapshot = SaveScreen(app);
-  DrawRecordInfoWindow(app);
-  SetAllHidden(model.Transcript, false);
-  const TranscriptRecord* record = PickRecord(app, First(model.Transcript), TranscriptPanel);
+  const TranscriptRecord* record = PickFromWholeTranscript(app);
   if (record != nullptr && record->Observation.empty())
     MessageBox(app, MessageNumber::EmptyObservation, true);
   else if (record != nullptr)
