@@ -197,7 +197,9 @@ TEST(MenuTable, HelpTopicsAreThoseOfTheHelpFile) {
     EXPECT_TRUE(inFile.count(key)) << row.Text << " " << key;
     reached.insert(key);
     const auto [at, added] = textOfTopic.emplace(key, row.Text);
-    if (!added) EXPECT_EQ(at->second, row.Text) << key;
+    if (!added) {
+      EXPECT_EQ(at->second, row.Text) << key;
+    }
   }
   EXPECT_EQ(reached, inFile);
 }
