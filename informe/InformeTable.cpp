@@ -15,6 +15,7 @@
 
 #include "analysis/Counting.h"
 #include "analysis/FrequencyExport.h"
+#include "analysis/SequentialAnalysis.h"
 #include "analysis/StudentT.h"
 #include "analysis/StudentTable.h"
 #include "formats/TranscriptionFile.h"
@@ -26,6 +27,7 @@
 #include "platform/CodePage.h"
 #include "platform/Directory.h"
 #include "reports/ListReports.h"
+#include "reports/SequentialReport.h"
 #include "reports/StatisticsReports.h"
 #include "reports/TimeTableReport.h"
 
@@ -101,6 +103,19 @@ ReportDocument Student(InformeInput& in, StudentKind kind) {
                        result.DegreesOfFreedom, percentile.Percentile);
 }
 
+// The tables of one lag, for one subject or, without --sujeto, for every
+// subject (Esc in the window's picker).
+ReportDocument Sequential(InformeInput& in) {
+  Model& m = WithCatalogues(in.Study);
+  std::optional<KeyCell> subject;
+  if (in.Choices.Subject) subject = KeyCell(*in.Choices.Subject);
+  const EventSequence sequence = BuildEventSequence(m.Transcript, m.Codes, m.Subjects, subject);
+  if (sequence.Events.empty()) throw InformeError{1, MessageText(MessageNumber::NoSequenceEvents)};
+  const LagTable table = ComputeLagTable(sequence, in.Choices.Lag.value_or(MinimumLag));
+  return SequentialReport(SequenceSubjectText(subject ? subject->View() : std::string_view()), sequence.Events.size(),
+                          table);
+}
+
 }  // namespace
 
 const std::vector<InformeRow>& InformeTable() {
@@ -168,6 +183,9 @@ const std::vector<InformeRow>& InformeTable() {
       {"student-dependientes", {F::Transcription, F::SecondTranscription}, OptionTwoCodes,
        "t de Student para muestras dependientes (--codigo de la primera, --codigo de la segunda)",
        [](InformeInput& in) { return Student(in, StudentKind::Dependent); }},
+      {"secuencial", {F::Transcription}, OptionSubject | OptionLag,
+       "análisis secuencial: qué código sigue a cuál (--retardo 1 a 10, por omisión 1; sin --sujeto, todos)",
+       Sequential},
   };
   return rows;
 }
