@@ -241,7 +241,9 @@ TEST(LagTable, AgreesWithTheLiteralDefinitionsOnRandomStudies) {
             EXPECT_NEAR(c.Expected, e.E, 1e-12) << where;
             for (const auto& [got, want] : {std::pair{c.Probability, e.P}, {c.Residual, e.Z}, {c.YuleQ, e.Q}}) {
               ASSERT_EQ(got.has_value(), want.has_value()) << where;
-              if (got) EXPECT_NEAR(*got, *want, 1e-9) << where;
+              if (got) {
+                EXPECT_NEAR(*got, *want, 1e-9) << where;
+              }
             }
           }
         }

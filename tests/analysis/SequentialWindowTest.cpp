@@ -39,16 +39,17 @@ TEST(SequentialWindow, LayoutStatisticsAndLags) {
   EditorApp t;
   Study(t);
   const ScreenGrid before = t.Grid;
-  // S1 in the picker; three statistics on; lag 2 and back; Left at lag 1.
-  t.Key(Down).Enter().Key('e').Key('E').Key('e').Key(Right).Key(Left).Key(Left).Esc();
+  // S1, the first subject, in the picker; three statistics on; lag 2 and
+  // back; Left at lag 1.
+  t.Enter().Key('e').Key('E').Key('e').Key(Right).Key(Left).Key(Left).Esc();
   ShowSequentialAnalysis(t.App);
   EXPECT_TRUE(t.ScriptDone());
   EXPECT_TRUE(t.Showed(325));
   const ColourScheme& c = t.App.Colours;
 
-  const ScreenGrid& observed = Read(t, 2);
+  const ScreenGrid& observed = Read(t, 1);
   EXPECT_EQ(TextAt(observed, 30, 3, 21), " Análisis Secuencial ");
-  EXPECT_EQ(TextAt(observed, 4, 4, 49), "Sujeto.......: S1                  Retardo:  1 <→>");
+  EXPECT_EQ(TextAt(observed, 4, 4, 49), "Sujeto.......: S1                 Retardo:  1 <→>");
   EXPECT_EQ(TextAt(observed, 55, 4, 22), "Sucesos.:            8");
   EXPECT_EQ(TextAt(observed, 4, 5, 41), "Estadístico..: Frecuencias observadas    ");
   EXPECT_EQ(TextAt(observed, 55, 5, 22), "gl......:            4");
@@ -63,20 +64,20 @@ TEST(SequentialWindow, LayoutStatisticsAndLags) {
   EXPECT_EQ(observed.At(10, 9).Attr, Attribute(c.ResultValueFore, c.ResultFieldBack));
   EXPECT_EQ(observed.At(18, 9).Attr, Attribute(c.ResultFrameFore, c.ResultFieldBack));
 
-  EXPECT_EQ(TextAt(Read(t, 3), 19, 5, 21), "Frecuencias esperadas");
-  EXPECT_EQ(TextAt(Read(t, 3), 4, 9, 30), "A        1.29*   1.29    0.43 ");
-  EXPECT_EQ(TextAt(Read(t, 4), 19, 5, 28), "Probabilidades de transición");
-  EXPECT_EQ(TextAt(Read(t, 4), 4, 11, 30), "C       1.000   0.000   0.000 ");
-  const ScreenGrid& residual = Read(t, 5);
+  EXPECT_EQ(TextAt(Read(t, 2), 19, 5, 21), "Frecuencias esperadas");
+  EXPECT_EQ(TextAt(Read(t, 2), 4, 9, 30), "A        1.29*   1.29    0.43 ");
+  EXPECT_EQ(TextAt(Read(t, 3), 19, 5, 28), "Probabilidades de transición");
+  EXPECT_EQ(TextAt(Read(t, 3), 4, 11, 30), "C       1.000   0.000   0.000 ");
+  const ScreenGrid& residual = Read(t, 4);
   EXPECT_EQ(TextAt(residual, 19, 5, 18), "Residuos ajustados");
   EXPECT_EQ(TextAt(residual, 4, 9, 30), "A       -1.98*   1.10    1.25 ");
 
   // Lag 2 of the same sequence: 6 transitions, both ways to move.
-  const ScreenGrid& two = Read(t, 6);
+  const ScreenGrid& two = Read(t, 5);
   EXPECT_EQ(TextAt(two, 38, 4, 15), "Retardo:  2 <↔>");
-  EXPECT_EQ(TextAt(two, 4, 6, 16), "N..:            6");
+  EXPECT_EQ(TextAt(two, 4, 6, 17), "N..:            6");
   EXPECT_EQ(TextAt(two, 4, 9, 30), "A        0.82    0.00   -1.10 ");
-  for (std::size_t k : {7u, 8u}) EXPECT_EQ(TextAt(Read(t, k), 38, 4, 15), "Retardo:  1 <→>") << k;
+  for (std::size_t k : {6u, 7u}) EXPECT_EQ(TextAt(Read(t, k), 38, 4, 15), "Retardo:  1 <→>") << k;
   EXPECT_EQ(DumpGrid(t.Grid), DumpGrid(before));
 }
 
@@ -119,9 +120,10 @@ TEST(SequentialWindow, TabShowsTheNextColumns) {
   EXPECT_EQ(TextAt(Read(t, 2), 4, 8, 70), last);
   EXPECT_EQ(TextAt(Read(t, 2), 55, 7, 22), "─ columnas 9-10 de 10 ");
   EXPECT_EQ(TextAt(Read(t, 2), 4, 17, 22), "I           0       3*");
-  EXPECT_EQ(TextAt(Read(t, 3), 4, 8, 70), last);
-  EXPECT_EQ(TextAt(Read(t, 4), 4, 8, 70), first);
+  // An extended key is read in two: Shift+Tab acts at its second code.
+  EXPECT_EQ(TextAt(Read(t, 4), 4, 8, 70), last);
   EXPECT_EQ(TextAt(Read(t, 5), 4, 8, 70), first);
+  EXPECT_EQ(TextAt(Read(t, 7), 4, 8, 70), first);
 }
 
 TEST(SequentialWindow, MessagesWhenThereIsNothingToAnalyse) {

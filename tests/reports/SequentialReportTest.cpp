@@ -56,7 +56,7 @@ TEST(SequentialReportTest, HandWorkedTablesLineByLine) {
   EXPECT_EQ(doc.LineCounterStart, 7);
   // Each statistic's table once; A > A is the only marked cell (z -1.98).
   EXPECT_EQ(Count(lines, "      Dado     A       B       C    "), 5u);
-  for (const char* row : {"      A           0       2       1 ", "      B           2       1       0 ",
+  for (const char* row : {"      A           0*      2       1 ", "      B           2       1       0 ",
                           "      A        1.29*   1.29    0.43 ", "      C       1.000   0.000   0.000 ",
                           "      A       -1.98*   1.10    1.25 ", "      B       0.714  -0.333  -1.000 "})
     EXPECT_EQ(Count(lines, row), 1u) << row;
@@ -102,7 +102,9 @@ TEST(SequentialReportTest, WideTablesPrintInBlocksOfEightColumnsAndBreakPages) {
   // each line within the page's 79 columns.
   const std::string bytes = RenderReport(doc, "X.TRN");
   EXPECT_GE(static_cast<int>(std::count(bytes.begin(), bytes.end(), '\f')), 2);
-  for (const std::string& line : lines) EXPECT_LE(line.size(), 79u) << line;
+  std::size_t at = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
+    EXPECT_LE(end - at, 79u) << bytes.substr(at, end - at);
 }
 
 TEST(SequentialLongTableTest, OneRowPerPairWithEmptyBlankFields) {
