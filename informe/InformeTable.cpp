@@ -7,7 +7,8 @@
 // .TRN, the names in use, the checked choices). The function calls the same
 // analysis and report builder as the window's print key, with the values
 // that the options stand for; it throws InformeError for a report that
-// cannot be made. Nothing else needs to change: parsing, --help, loading,
+// cannot be made. The row's Csv function gives the same result as one tidy
+// table for --csv. Nothing else needs to change: parsing, --help, loading,
 // checking the keys and writing the output all follow the table.
 #include "informe/Informe.h"
 
@@ -27,6 +28,7 @@
 #include "platform/CodePage.h"
 #include "platform/Directory.h"
 #include "reports/ListReports.h"
+#include "reports/ListTables.h"
 #include "reports/SequentialReport.h"
 #include "reports/StatisticsReports.h"
 #include "reports/TimeTableReport.h"
@@ -105,15 +107,26 @@ ReportDocument Student(InformeInput& in, StudentKind kind) {
 
 // The tables of one lag, for one subject or, without --sujeto, for every
 // subject (Esc in the window's picker).
-ReportDocument Sequential(InformeInput& in) {
+struct SequentialResult {
+  std::optional<KeyCell> Subject;
+  EventSequence Sequence;
+  LagTable Table;
+};
+
+SequentialResult Sequential(InformeInput& in) {
   Model& m = WithCatalogues(in.Study);
-  std::optional<KeyCell> subject;
-  if (in.Choices.Subject) subject = KeyCell(*in.Choices.Subject);
-  const EventSequence sequence = BuildEventSequence(m.Transcript, m.Codes, m.Subjects, subject);
-  if (sequence.Events.empty()) throw InformeError{1, MessageText(MessageNumber::NoSequenceEvents)};
-  const LagTable table = ComputeLagTable(sequence, in.Choices.Lag.value_or(MinimumLag));
-  return SequentialReport(SequenceSubjectText(subject ? subject->View() : std::string_view()), sequence.Events.size(),
-                          table);
+  SequentialResult result;
+  if (in.Choices.Subject) result.Subject = KeyCell(*in.Choices.Subject);
+  result.Sequence = BuildEventSequence(m.Transcript, m.Codes, m.Subjects, result.Subject);
+  if (result.Sequence.Events.empty()) throw InformeError{1, MessageText(MessageNumber::NoSequenceEvents)};
+  result.Table = ComputeLagTable(result.Sequence, in.Choices.Lag.value_or(MinimumLag));
+  return result;
+}
+
+ReportDocument SequentialDocument(InformeInput& in) {
+  const SequentialResult r = Sequential(in);
+  return SequentialReport(SequenceSubjectText(r.Subject ? r.Subject->View() : std::string_view()),
+                          r.Sequence.Events.size(), r.Table);
 }
 
 }  // namespace
@@ -122,11 +135,14 @@ const std::vector<InformeRow>& InformeTable() {
   using F = InformeFile;
   static const std::vector<InformeRow> rows = {
       {"codigos", {F::Transcription}, 0, "listado de códigos",
-       [](InformeInput& in) { return CodeListReport(in.Study.Codes); }},
+       [](InformeInput& in) { return CodeListReport(in.Study.Codes); }, nullptr,
+       [](InformeInput& in) { return CatalogueTable(in.Study.Codes); }},
       {"sujetos", {F::Transcription}, 0, "listado de sujetos",
-       [](InformeInput& in) { return SubjectListReport(in.Study.Subjects); }},
+       [](InformeInput& in) { return SubjectListReport(in.Study.Subjects); }, nullptr,
+       [](InformeInput& in) { return CatalogueTable(in.Study.Subjects); }},
       {"transcripcion", {F::Transcription}, 0, "hoja de transcripción",
-       [](InformeInput& in) { return TranscriptionSheetReport(in.Study.Transcript); }},
+       [](InformeInput& in) { return TranscriptionSheetReport(in.Study.Transcript); }, nullptr,
+       [](InformeInput& in) { return TranscriptionTable(in.Study.Transcript); }},
       {"particiones", {F::Transcription, F::Partitions}, 0, "listado de particiones",
        [](InformeInput& in) { return PartitionListReport(in.Study.Partitions, in.PartitionFileName); }},
       {"fiabilidad", {F::Transcription, F::SecondTranscription}, OptionInterval,
@@ -185,7 +201,7 @@ const std::vector<InformeRow>& InformeTable() {
        [](InformeInput& in) { return Student(in, StudentKind::Dependent); }},
       {"secuencial", {F::Transcription}, OptionSubject | OptionLag,
        "análisis secuencial: qué código sigue a cuál (--retardo 1 a 10, por omisión 1; sin --sujeto, todos)",
-       Sequential},
+       SequentialDocument, nullptr, [](InformeInput& in) { return SequentialLongTable(Sequential(in).Table); }},
   };
   return rows;
 }

@@ -38,20 +38,6 @@ std::string FittedFigure(double value, int decimals) {
   return text;
 }
 
-std::string Trimmed(const KeyCell& key) {
-  std::string text = key.Str();
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-std::string Real(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.6f", value);
-  return text;
-}
-
-std::string OptionalReal(const std::optional<double>& value) { return value ? Real(*value) : std::string(); }
-
 std::string PText(const std::optional<double>& p) { return p ? FormatReal(*p, 0, 4) : std::string("-"); }
 
 void Line(ReportDocument& doc, const std::string& text) {
@@ -125,17 +111,18 @@ ReportDocument SequentialReport(std::string_view subjectText, std::size_t events
   return doc;
 }
 
-LongTable SequentialLongTable(const LagTable& table) {
-  LongTable result;
-  result.Header = {"retardo", "dado", "siguiente", "observada", "esperada", "probabilidad", "residuo_ajustado", "q_yule"};
+CsvTable SequentialLongTable(const LagTable& table) {
+  CsvTable result;
+  result.Columns = {"retardo", "dado", "siguiente", "observada", "esperada", "probabilidad", "residuo_ajustado", "q_yule"};
+  const auto optional = [](const std::optional<double>& value) { return value ? CsvNumber(*value) : std::string(); };
   const std::size_t k = table.Codes.size();
   result.Rows.reserve(k * k);
   for (std::size_t i = 0; i < k; ++i) {
     for (std::size_t j = 0; j < k; ++j) {
       const LagCell& cell = table.At(i, j);
-      result.Rows.push_back({FormatWhole(table.Lag, 0), Trimmed(table.Codes[i]), Trimmed(table.Codes[j]),
-                            FormatWhole(cell.Observed, 0), Real(cell.Expected), OptionalReal(cell.Probability),
-                            OptionalReal(cell.Residual), OptionalReal(cell.YuleQ)});
+      result.Rows.push_back({CsvWhole(table.Lag), CsvKey(table.Codes[i].View()), CsvKey(table.Codes[j].View()),
+                             CsvWhole(cell.Observed), CsvNumber(cell.Expected), optional(cell.Probability),
+                             optional(cell.Residual), optional(cell.YuleQ)});
     }
   }
   return result;

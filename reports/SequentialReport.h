@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/SequentialAnalysis.h"
+#include "reports/CsvTable.h"
 #include "reports/ReportDocument.h"
 
 namespace valdo {
@@ -31,13 +32,8 @@ std::string SequenceSubjectText(std::string_view subjectKey);
 // the number of events of the sequence and the table.
 ReportDocument SequentialReport(std::string_view subjectText, std::size_t events, const LagTable& table);
 
-// The long table: a header and one row per (given, target) pair of codes in
-// table order, every field a text (code page 437 keys without their
-// trailing blanks; blank figures are empty fields).
-struct LongTable {
-  std::vector<std::string> Header;
-  std::vector<std::vector<std::string>> Rows;
-};
-LongTable SequentialLongTable(const LagTable& table);
+// The long table: one row per (given, target) pair of codes in table
+// order; blank figures are empty fields.
+CsvTable SequentialLongTable(const LagTable& table);
 
 }  // namespace valdo

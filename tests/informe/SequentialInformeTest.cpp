@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "analysis/SequentialAnalysis.h"
 #include "analysis/windows/SequentialWindow.h"
 #include "editing/EditingFixture.h"
 #include "files/FileCommands.h"
 #include "formats/TranscriptionFile.h"
 #include "platform/Printer.h"
 #include "reports/Utf8Report.h"
+#include "support/CsvReading.h"
 #include "support/InformeRun.h"
 #include "support/TempDir.h"
 
@@ -116,6 +118,41 @@ TEST_F(SequentialInformeTest, RefusedLagsAndSubjectsAreUsageErrors) {
   const Outcome empty = Informe({"secuencial", "--sujeto", "S4", "SECUENCIA.TRN"});
   EXPECT_EQ(empty.Status, 1);
   EXPECT_EQ(empty.Err, "valdo-informe: No hay sucesos codificados para el análisis secuencial\n");
+}
+
+TEST_F(SequentialInformeTest, CsvIsTheLongTableOfTheLag) {
+  const Outcome outcome = Informe({"secuencial", "--csv", "--sujeto", "S1", "--retardo", "2", "SECUENCIA.TRN"});
+  ASSERT_EQ(outcome.Status, 0) << outcome.Err;
+  const test::CsvRead read = test::ReadCsv(outcome.Out);
+  ASSERT_EQ(read.Fault, "");
+  // S1 does A B C B A: every pair of its three codes, given then following,
+  // with the figures of the analysis.
+  Model m;
+  ASSERT_EQ(ReadTranscription("SECUENCIA.TRN", m), 0);
+  const LagTable table = ComputeLagTable(BuildEventSequence(m.Transcript, m.Codes, m.Subjects, KeyCell("S1  ")), 2);
+  const std::size_t k = table.Codes.size();
+  ASSERT_EQ(k, 3u);
+  ASSERT_EQ(read.Records.size(), 1 + k * k);
+  EXPECT_EQ(read.Records[0], (std::vector<std::string>{"retardo", "dado", "siguiente", "observada", "esperada",
+                                                       "probabilidad", "residuo_ajustado", "q_yule"}));
+  for (std::size_t n = 0; n < k * k; ++n) {
+    const std::vector<std::string>& row = read.Records[n + 1];
+    const LagCell& cell = table.At(n / k, n % k);
+    EXPECT_EQ(row[0], "2");
+    EXPECT_EQ(row[1] + ">" + row[2], std::string(1, "ABC"[n / k]) + ">" + std::string(1, "ABC"[n % k]));
+    EXPECT_EQ(row[3], std::to_string(cell.Observed));
+    EXPECT_DOUBLE_EQ(std::stod(row[4]), cell.Expected);
+    for (const auto& [field, figure] : {std::pair{row[5], cell.Probability}, {row[6], cell.Residual}, {row[7], cell.YuleQ}}) {
+      ASSERT_EQ(field.empty(), !figure) << n;
+      if (figure) {
+        EXPECT_DOUBLE_EQ(std::stod(field), *figure) << n;
+      }
+    }
+  }
+  // At lag 2, C (third of five) is followed by A, and B's row holds B > B.
+  EXPECT_EQ(read.Records[1 + 2 * k + 0][3], "1");
+  EXPECT_EQ(read.Records[1 + 1 * k + 1][3], "1");
+  EXPECT_EQ(Informe({"secuencial", "--csv", "--cp437", "SECUENCIA.TRN"}).Status, 2);
 }
 
 }  // namespace valdo

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -108,14 +109,18 @@ TEST(SequentialReportTest, WideTablesPrintInBlocksOfEightColumnsAndBreakPages) {
 }
 
 TEST(SequentialLongTableTest, OneRowPerPairWithEmptyBlankFields) {
+  // A B A B C at lag 1: x(A,B) = 2 with e = 2 * 2 / 4 = 1, z = 1 / sqrt(1/4)
+  // = 2 and Q = 1; the row of C is empty.
   const EventSequence s = Sequence("ABABC", "ABC");
-  const LongTable table = SequentialLongTable(ComputeLagTable(s, 1));
-  EXPECT_EQ(table.Header, (std::vector<std::string>{"retardo", "dado", "siguiente", "observada", "esperada",
-                                                    "probabilidad", "residuo_ajustado", "q_yule"}));
+  const CsvTable table = SequentialLongTable(ComputeLagTable(s, 1));
+  EXPECT_EQ(table.Columns, (CsvRow{"retardo", "dado", "siguiente", "observada", "esperada", "probabilidad",
+                                   "residuo_ajustado", "q_yule"}));
   ASSERT_EQ(table.Rows.size(), 9u);
-  EXPECT_EQ(table.Rows[1], (std::vector<std::string>{"1", "A", "B", "2", "1.000000", "1.000000", "2.000000",
-                                                     "1.000000"}));
-  EXPECT_EQ(table.Rows[8], (std::vector<std::string>{"1", "C", "C", "0", "0.000000", "", "", ""}));
+  EXPECT_EQ(table.Rows[1], (CsvRow{"1", "A", "B", "2", "1", "1", "2", "1"}));
+  EXPECT_EQ(table.Rows[8], (CsvRow{"1", "C", "C", "0", "0", "", "", ""}));
+  // A > A: e 0.5, z = -0.5 / sqrt(0.5 * 1/2 * 3/4) = -2 / sqrt(3).
+  EXPECT_EQ(table.Rows[0][4], "0.5");
+  EXPECT_NEAR(std::stod(table.Rows[0][6]), -2 / std::sqrt(3.0), 1e-15);
   for (std::size_t i = 0; i < 9; ++i) {
     EXPECT_EQ(table.Rows[i][1], std::string(1, "ABC"[i / 3])) << i;
     EXPECT_EQ(table.Rows[i][2], std::string(1, "ABC"[i % 3])) << i;
