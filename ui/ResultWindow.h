@@ -9,8 +9,7 @@
 // End to the first and the last window (unless the window turns paging
 // off); Left and Right call the view's
 // steps (for example the previous and next subject); the print key (25,
-// Alt+P or Ctrl+Y) calls the view's Print and the window stays; a view may
-// take keys of its own (Key); Esc leaves,
+// Alt+P or Ctrl+Y) calls the view's Print and the window stays; Esc leaves,
 // and so does Enter when the window says so. Up, Down, Left, Right and the
 // print key act from a plain character of the same code as well ('H', 'P',
 // 'K', 'M', Ctrl+Y); the paging keys only as extended keys. After every key
@@ -86,13 +85,13 @@ struct ResultWindow {
 };
 
 struct ResultView {
+  // Keys of the view's own (the code after 0 for an extended key) come here
+  // before the list's; true when the view took the key.
+  std::function<bool(int key, bool extended)> Key;
   std::function<std::size_t()> Count;                         // rows in the list
   std::function<void(UiContext&, std::size_t, int)> DrawRow;  // row index at a screen row
   std::function<std::vector<ResultField>()> Values;           // drawn after each key
   std::function<void()> Left, Right, Print;                   // none: the key does nothing
-  // Any other key (the code after 0 for an extended key) goes here first;
-  // true when the view took it, else it scrolls the list as usual.
-  std::function<bool(int key, bool extended)> Key;
 };
 
 // The first row shown after a key, for count rows of which rows fit.
