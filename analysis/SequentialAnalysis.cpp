@@ -4,6 +4,7 @@
 #include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <unordered_map>
 
 namespace valdo {
@@ -91,6 +92,7 @@ EventSequence BuildEventSequence(const TranscriptList& transcript, const CodeLis
 LagTable ComputeLagTable(const EventSequence& sequence, int lag) {
   lag = std::clamp(lag, MinimumLag, MaximumLag);
   const std::size_t k = sequence.Codes.size();
+  if (k > MaximumLagCodes) throw std::bad_alloc();
   LagTable table;
   table.Lag = lag;
   table.Codes = sequence.Codes;

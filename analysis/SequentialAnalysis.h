@@ -69,7 +69,13 @@ struct LagTable {
   const LagCell& At(std::size_t given, std::size_t target) const { return Cells[given * Codes.size() + target]; }
 };
 
-// The table of the sequence at lag (MinimumLag to MaximumLag).
+// The most codes a table takes: its cells grow as the square of the codes
+// (generated interaction codes can run to thousands).
+inline constexpr std::size_t MaximumLagCodes = 2048;
+
+// The table of the sequence at lag (MinimumLag to MaximumLag). Throws
+// std::bad_alloc for more than MaximumLagCodes codes, as running out of
+// memory would, before it takes any.
 LagTable ComputeLagTable(const EventSequence& sequence, int lag);
 
 // True when the cell's adjusted residual is at least SignificantResidual

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <random>
 #include <string>
@@ -189,6 +190,17 @@ TEST(LagTable, StatisticsCycleAndCellFigures) {
   EXPECT_EQ(s, LagStatistic::Observed);
   const LagCell& c = t.At(0, 1);
   EXPECT_EQ(figures, (std::vector<std::optional<double>>{2.0, c.Expected, c.Probability, c.Residual, c.YuleQ}));
+}
+
+TEST(LagTable, TooManyCodesAreRefusedAsMemoryWouldBe) {
+  EventSequence s;
+  for (std::size_t i = 0; i <= MaximumLagCodes; ++i) {
+    char key[24];
+    std::snprintf(key, sizeof key, "%04zx", i);
+    s.Codes.push_back(KeyCell(key));
+    s.Events.push_back(static_cast<std::uint32_t>(i));
+  }
+  EXPECT_THROW(ComputeLagTable(s, 1), std::bad_alloc);
 }
 
 // Random studies: codes with blanks and keys missing from the catalogue,
