@@ -5,6 +5,7 @@
 #include "analysis/windows/PartitionEditor.h"
 #include "analysis/windows/PartitionWindows.h"
 #include "analysis/windows/PhiWindow.h"
+#include "analysis/windows/SequentialWindow.h"
 #include "analysis/windows/StatisticsWindows.h"
 #include "analysis/windows/TimeCommands.h"
 #include "app/Shell.h"
@@ -83,6 +84,7 @@ const MenuTable& Menus() {
       {Times, " Diferencias Para Dos Códigos        ", {'I', 1, 2}, TwoCodeDifferencesCommand, {}},
       {Times, " Diferencias Para Dos Códigos. Orden ", {'I', 1, 3}, OrderedTwoCodeDifferencesCommand, {}},
       {Times, " Buscar Patrones                     ", {'I', 1, 4}, PatternSearchCommand, {}},
+      {Times, " Análisis secuencial                 ", {'I', 1, 5}, ShowSequentialAnalysis, {}},
 
       {Partitions, " Abrir..       ", {'Q', 1, 1}, OpenPartitionsCommand, {}},
       {Partitions, " Nuevo         ", {'Q', 1, 2}, NewPartitions, {}},

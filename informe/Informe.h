@@ -37,6 +37,7 @@ enum InformeOption : unsigned {
   OptionPairs = 8,     // --par CODE:SUBJECT, once or twice
   OptionInterval = 16, // --intervalo SECONDS
   OptionPng = 32,       // --png FILE, required: the row writes a picture, not a report
+  OptionLag = 64,       // --retardo L, 1 to 10
 };
 
 // A code/subject pair chosen as the pickers choose it: an empty side (Esc in
@@ -54,6 +55,7 @@ struct InformeChoices {
   std::vector<InformePair> Pairs;  // 0 to 2
   std::optional<double> Interval;
   std::optional<std::string> Png;  // the picture's file name as given
+  std::optional<int> Lag;
 };
 
 struct InformeInput {

@@ -16,6 +16,7 @@
 
 #include "analysis/Counting.h"
 #include "analysis/FrequencyExport.h"
+#include "analysis/SequentialAnalysis.h"
 #include "analysis/StudentT.h"
 #include "analysis/StudentTable.h"
 #include "formats/TranscriptionFile.h"
@@ -28,6 +29,7 @@
 #include "platform/Directory.h"
 #include "reports/ListReports.h"
 #include "reports/ListTables.h"
+#include "reports/SequentialReport.h"
 #include "reports/StatisticsReports.h"
 #include "reports/TimeTableReport.h"
 
@@ -103,6 +105,30 @@ ReportDocument Student(InformeInput& in, StudentKind kind) {
                        result.DegreesOfFreedom, percentile.Percentile);
 }
 
+// The tables of one lag, for one subject or, without --sujeto, for every
+// subject (Esc in the window's picker).
+struct SequentialResult {
+  std::optional<KeyCell> Subject;
+  EventSequence Sequence;
+  LagTable Table;
+};
+
+SequentialResult Sequential(InformeInput& in) {
+  Model& m = WithCatalogues(in.Study);
+  SequentialResult result;
+  if (in.Choices.Subject) result.Subject = KeyCell(*in.Choices.Subject);
+  result.Sequence = BuildEventSequence(m.Transcript, m.Codes, m.Subjects, result.Subject);
+  if (result.Sequence.Events.empty()) throw InformeError{1, MessageText(MessageNumber::NoSequenceEvents)};
+  result.Table = ComputeLagTable(result.Sequence, in.Choices.Lag.value_or(MinimumLag));
+  return result;
+}
+
+ReportDocument SequentialDocument(InformeInput& in) {
+  const SequentialResult r = Sequential(in);
+  return SequentialReport(SequenceSubjectText(r.Subject ? r.Subject->View() : std::string_view()),
+                          r.Sequence.Events.size(), r.Table);
+}
+
 }  // namespace
 
 const std::vector<InformeRow>& InformeTable() {
@@ -173,6 +199,9 @@ const std::vector<InformeRow>& InformeTable() {
       {"student-dependientes", {F::Transcription, F::SecondTranscription}, OptionTwoCodes,
        "t de Student para muestras dependientes (--codigo de la primera, --codigo de la segunda)",
        [](InformeInput& in) { return Student(in, StudentKind::Dependent); }},
+      {"secuencial", {F::Transcription}, OptionSubject | OptionLag,
+       "análisis secuencial: qué código sigue a cuál (--retardo 1 a 10, por omisión 1; sin --sujeto, todos)",
+       SequentialDocument, nullptr, [](InformeInput& in) { return SequentialLongTable(Sequential(in).Table); }},
   };
   return rows;
 }

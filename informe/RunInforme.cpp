@@ -5,6 +5,7 @@
 #include <new>
 #include <ostream>
 
+#include "analysis/SequentialAnalysis.h"
 #include "formats/PartitionFile.h"
 #include "formats/TranscriptionFile.h"
 #include "informe/Informe.h"
@@ -76,6 +77,7 @@ std::string OptionsLine(unsigned options) {
   if (options & OptionPairs) add("[--par CÓDIGO:SUJETO [--par CÓDIGO:SUJETO]]");
   if (options & OptionInterval) add("[--intervalo SEGUNDOS]");
   if (options & OptionPng) add("--png FICHERO");
+  if (options & OptionLag) add("[--retardo L]");
   return line;
 }
 
@@ -99,6 +101,7 @@ void WriteHelp(const std::vector<InformeRow>& table, std::ostream& out) {
          "                           por cualquiera, como Esc en la lista)\n"
          "  --intervalo SEGUNDOS     intervalo de tiempo\n"
          "  --png FICHERO            el gráfico como imagen PNG (sin él, los gráficos no se hacen)\n"
+         "  --retardo L              retardo del análisis secuencial, de 1 a 10 (por omisión 1)\n"
          "  --cp437                  bytes de código de página 437 sin convertir\n"
          "  --csv                    el resultado como una tabla CSV (UTF-8, comas, una fila\n"
          "                           de cabecera); con un gráfico, sus datos\n"
@@ -149,7 +152,16 @@ struct Request {
   std::vector<std::pair<std::string, std::string>> Pairs;
   std::optional<double> Interval;
   std::optional<std::string> Png;
+  std::optional<int> Lag;
 };
+
+// A lag as typed: digits only, from 1 to 10.
+std::optional<int> ParseLag(const std::string& text) {
+  if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  const int lag = std::stoi(text);
+  if (lag < MinimumLag || lag > MaximumLag) return std::nullopt;
+  return lag;
+}
 
 Request Parse(const std::vector<InformeRow>& table, const std::vector<std::string>& arguments) {
   Request request;
@@ -207,6 +219,12 @@ Request Parse(const std::vector<InformeRow>& table, const std::vector<std::strin
       if (!(row.Options & OptionPng)) refuse();
       if (request.Png) throw Usage{"--png se da una sola vez"};
       request.Png = value();
+    } else if (argument == "--retardo") {
+      if (!(row.Options & OptionLag)) refuse();
+      if (request.Lag) throw Usage{"--retardo se da una sola vez"};
+      const std::string text = value();
+      request.Lag = ParseLag(text);
+      if (!request.Lag) throw Usage{"retardo no válido: " + text + " (de 1 a 10)"};
     } else {
       throw Usage{"opción desconocida: " + argument + " (valdo-informe --help)"};
     }
@@ -271,6 +289,7 @@ void CheckKeys(const Request& request, const Model& model, InformeChoices& choic
   }
   choices.Interval = request.Interval;
   choices.Png = request.Png;
+  choices.Lag = request.Lag;
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ struct ResultWindow {
 };
 
 struct ResultView {
+  // Keys of the view's own (the code after 0 for an extended key) come here
+  // before the list's; true when the view took the key.
+  std::function<bool(int key, bool extended)> Key;
   std::function<std::size_t()> Count;                         // rows in the list
   std::function<void(UiContext&, std::size_t, int)> DrawRow;  // row index at a screen row
   std::function<std::vector<ResultField>()> Values;           // drawn after each key
