@@ -3,7 +3,7 @@ BUILD     ?= build
 JOBS      ?= $(shell nproc)
 CMAKE_ARGS ?=
 # Debian packages the build and the tests need; installed only when absent.
-DEPS := cmake g++ make pkg-config libncurses-dev libgtest-dev libvterm-dev clang libclang-rt-14-dev libpng-dev libsixel-dev hershey-fonts-data xterm xvfb xdotool x11-apps
+DEPS := cmake g++ make pkg-config libncurses-dev libgtest-dev libvterm-dev clang libclang-rt-14-dev libpng-dev libboost-dev libsixel-dev hershey-fonts-data xterm xvfb xdotool x11-apps
 
 .PHONY: all deps configure build test test-sanitize run bench fuzz-smoke clean
 

@@ -172,10 +172,11 @@ TEST_F(StatisticsFiles, IndependentSamplesThroughBothDialogs) {
   EXPECT_NE(TextAt(s, 20, 9, 47).find("A.TRN"), std::string::npos);
   EXPECT_NE(TextAt(s, 20, 11, 47).find("B.TRN"), std::string::npos);
   EXPECT_EQ(TextAt(s, 17, 12, 50), " Código de referencia de la primera muestra:  A   ");
-  EXPECT_EQ(TextAt(s, 19, 16, 23), "t de Student      1.414");
+  // scipy.stats.ttest_ind([2, 4, 2, 4], [1, 3, 1, 3]): t 1.2247, p 0.2666.
+  EXPECT_EQ(TextAt(s, 19, 16, 23), "t de Student      1.225");
   EXPECT_EQ(TextAt(s, 19, 17, 24), "Grados de libertad     6");
   // Row 6 of the table: 1.134 at 0.70 and 1.440 at 0.80.
-  EXPECT_EQ(TextAt(s, 19, 18, 25), "Valor según tablas  0.792");
+  EXPECT_EQ(TextAt(s, 19, 18, 46), "Valor según tablas  0.730   p bilateral 0.2666");
   EXPECT_NE(t.App.TranscriptionFileName.find("B.TRN"), std::string::npos);
 }
 
