@@ -1,6 +1,7 @@
 #include "informe/JudgeInforme.h"
 
 #include "analysis/JudgeAgreement.h"
+#include "analysis/Kappa.h"
 #include "analysis/Phi.h"
 #include "analysis/SecondFileScan.h"
 #include "analysis/StudyIndex.h"
@@ -54,8 +55,8 @@ ReportDocument KappaInforme(InformeInput& in) {
   const double interval = RequiredInterval(in);
   RequireCatalogues(in);
   SecondFile second(in.Files[1]);
-  const KappaResult k = ComputeKappa(BuildStudyIndex(in.Study.Transcript), second.Reader, interval);
-  return KappaReport({ShownPath(in.Files[0]), ShownPath(in.Files[1]), interval, k.Po, k.Pc, k.Kappa});
+  return KappaReport({ShownPath(in.Files[0]), ShownPath(in.Files[1]), interval,
+                      ComputeKappa(in.Study.Transcript, second.Reader, ToleranceHundredths(interval))});
 }
 
 ReportDocument PhiInforme(InformeInput& in) {

@@ -126,6 +126,8 @@ int RunResultWindow(UiContext& ui, const ResultWindow& window, const ResultView&
       Call(view.Left);
     } else if (key == keys::Right) {
       Call(view.Right);
+    } else if (!extended && view.OtherKey && view.OtherKey(key)) {
+      continue;
     } else {
       // The paging keys act only as extended keys, and only where the window pages.
       top = ScrollResultList(top, CountOf(view), RowsOf(window), key, extended && window.Pages);

@@ -89,6 +89,8 @@ struct ResultView {
   std::function<void(UiContext&, std::size_t, int)> DrawRow;  // row index at a screen row
   std::function<std::vector<ResultField>()> Values;           // drawn after each key
   std::function<void()> Left, Right, Print;                   // none: the key does nothing
+  // A plain key none of the window's keys take; true when the view used it.
+  std::function<bool(int)> OtherKey;
 };
 
 // The first row shown after a key, for count rows of which rows fit.
