@@ -1,5 +1,7 @@
 #include "analysis/JudgeAgreement.h"
 
+#include <cmath>
+
 #include "analysis/SecondFileScan.h"
 #include "analysis/WindowMatching.h"
 
@@ -8,9 +10,12 @@ namespace valdo {
 ReliabilityResult ComputeReliability(const StudyIndex& study, LineReader& secondFile, double interval) {
   WindowMatcher matcher(study);
   std::uint32_t unmatched = 0;
+  // Whole hundredths: |t' - t| <= tolerance / 2 for whole times is
+  // |t' - t| <= the whole part of it.
+  const double half = static_cast<double>(std::llround(interval * 100) / 2);
   SecondFileScan(secondFile, [&](const SecondJudgeRecord& record) {
-    const double lo = record.Seconds - interval / 2;
-    const double hi = record.Seconds + interval / 2;
+    const double lo = static_cast<double>(record.Hundredths) - half;
+    const double hi = static_cast<double>(record.Hundredths) + half;
     if (!matcher.Match(FindPair(study, record.Code, record.Subject), lo, hi)) ++unmatched;
   });
   ReliabilityResult result;

@@ -19,7 +19,8 @@ struct ReliabilityResult {
 };
 
 // Each second-judge record (t, code, subject) matches within
-// [t - interval / 2, t + interval / 2]; D counts the second-judge records
+// [t - interval / 2, t + interval / 2], in whole hundredths (the interval
+// taken to the nearest hundredth); D counts the second-judge records
 // without a partner and the first-judge records without one.
 ReliabilityResult ComputeReliability(const StudyIndex& study, LineReader& secondFile, double interval);
 

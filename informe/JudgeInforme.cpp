@@ -77,8 +77,7 @@ ReportDocument PhiInforme(InformeInput& in) {
   const PhiCells cells = CountPhiCells(index, x, y, interval);
   const PhiCoefficient phi = ComputePhi(cells);
   if (phi.Outcome != PhiOutcome::Value) {
-    throw InformeError{1, MessageText(phi.Outcome == PhiOutcome::NoRowPresent ? MessageNumber::CodeNotUsed
-                                                                              : MessageNumber::ZeroDenominator)};
+    throw InformeError{1, MessageText(PhiOutcomeMessage(phi.Outcome))};
   }
   return PhiReport({x.Code.Str(), x.Subject.Str(), y.Code.Str(), y.Subject.Str(), interval, cells.A, cells.B, cells.C,
                     cells.D, phi.Phi});

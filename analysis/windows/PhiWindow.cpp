@@ -165,7 +165,7 @@ void ShowPhi(Application& app) {
   HideCursor(app);
   const PhiCoefficient phi = ComputePhi(cells);
   if (phi.Outcome != PhiOutcome::Value) {
-    MessageBox(app, phi.Outcome == PhiOutcome::NoRowPresent ? MessageNumber::CodeNotUsed : MessageNumber::ZeroDenominator, true);
+    MessageBox(app, PhiOutcomeMessage(phi.Outcome), true);
     RestoreScreen(app, snapshot);
     return;
   }

@@ -13,6 +13,7 @@
 #include "analysis/SecondFileScan.h"
 #include "analysis/StudyIndex.h"
 #include "analysis/TimeInterval.h"
+#include "model/MessageNumbers.h"
 #include "platform/FileIo.h"
 
 namespace valdo::test {
@@ -46,6 +47,10 @@ TEST(Reliability, WindowCases) {
       {"interval 2, at the window end", "00001100", "00001000", 2, 1},
       {"interval 2, past the window end", "00001101", "00001000", 2, 0},
       {"interval 2, at the window start", "00000900", "00001000", 2, 1},
+      {"interval 0.02, a hundredth later", "00004974", "00004973", 0.02, 1},
+      {"interval 0.02, a hundredth earlier", "00004973", "00004974", 0.02, 1},
+      {"interval 0.02, two hundredths apart", "00004975", "00004973", 0.02, 0},
+      {"interval 0.03, a hundredth apart", "00004974", "00004973", 0.03, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -274,10 +279,21 @@ TEST(Phi, Coefficient) {
   const PhiCoefficient worked = ComputePhi({2, 8, 40, 10, {}});
   EXPECT_EQ(worked.Outcome, PhiOutcome::Value);
   EXPECT_NEAR(worked.Phi, 300 / std::sqrt(378000.0), 1e-15);
-  EXPECT_EQ(ComputePhi({0, 5, 0, 1, {}}).Phi, 1.0);   // a + c = 0, a + b > c + d
-  EXPECT_EQ(ComputePhi({0, 1, 0, 5, {}}).Phi, -1.0);  // a + c = 0, a + b < c + d
-  EXPECT_EQ(ComputePhi({3, 4, 0, 0, {}}).Outcome, PhiOutcome::NoRowAbsent);
-  EXPECT_EQ(ComputePhi({0, 0, 3, 4, {}}).Outcome, PhiOutcome::NoRowPresent);
+  // An empty row or column leaves PHI undefined, each with its message.
+  struct Case {
+    PhiCells Cells;
+    PhiOutcome Outcome;
+    int Message;
+  };
+  for (const Case& c : std::vector<Case>{{{0, 5, 0, 1, {}}, PhiOutcome::NoColumn, MessageNumber::EmptyPhiColumn},
+                                         {{0, 1, 0, 5, {}}, PhiOutcome::NoColumn, MessageNumber::EmptyPhiColumn},
+                                         {{3, 0, 4, 0, {}}, PhiOutcome::NoColumn, MessageNumber::EmptyPhiColumn},
+                                         {{3, 4, 0, 0, {}}, PhiOutcome::NoRowAbsent, MessageNumber::ZeroDenominator},
+                                         {{0, 0, 3, 4, {}}, PhiOutcome::NoRowPresent, MessageNumber::CodeNotUsed}}) {
+    const PhiCoefficient phi = ComputePhi(c.Cells);
+    EXPECT_EQ(phi.Outcome, c.Outcome) << c.Cells.A << c.Cells.B << c.Cells.C << c.Cells.D;
+    EXPECT_EQ(PhiOutcomeMessage(phi.Outcome), c.Message);
+  }
   // Totals far beyond 32 bits.
   const PhiCoefficient big = ComputePhi({90000, 80000, 700000, 60000, {}});
   EXPECT_NEAR(big.Phi, (80000.0 * 700000 - 90000.0 * 60000) / std::sqrt(170000.0 * 760000 * 790000 * 140000), 1e-12);
@@ -300,10 +316,51 @@ TEST(Phi, SlidingWindowCountsHundredthsOverThousandsOfSeconds) {
   AddRecord(model, "01000000", {{"Y", "S1"}});
   const PhiCells cells = CountPhiCells(BuildStudyIndex(model.Transcript), {PadKey("X"), PadKey("S1")},
                                        {PadKey("Y"), PadKey("S1")}, 0.0);
-  // 360,001 positions less the two that used up X and Y, give or take the
-  // hundredths that the running sum drifts by.
-  EXPECT_GT(cells.C, 359000);
-  EXPECT_LT(cells.C, 361000);
+  // 360,001 positions less the two that used up X and Y, stepped without
+  // drift.
+  EXPECT_EQ(cells.C, 359999);
+}
+
+// Window edges in whole hundredths: with an interval of 0.02 s, records a
+// hundredth apart are near; the sliding window of c takes every hundredth
+// from the first time to the last, both included.
+TEST(Phi, WindowEdgesInWholeHundredths) {
+  struct Case {
+    const char* X;
+    const char* Y;
+    double Interval;
+    std::int64_t B;
+  };
+  for (const Case& c : std::vector<Case>{{"00004973", "00004974", 0.02, 1},
+                                         {"00004973", "00004975", 0.02, 0},
+                                         {"00004973", "00004975", 0.04, 1},
+                                         {"00004973", "00004974", 0.01, 0},
+                                         {"00004973", "00004973", 0, 1}}) {
+    Model model;
+    AddRecord(model, c.X, {{"X", "S1"}});
+    AddRecord(model, c.Y, {{"Y", "S1"}});
+    const PhiCells cells = CountPhiCells(BuildStudyIndex(model.Transcript), {PadKey("X"), PadKey("S1")},
+                                         {PadKey("Y"), PadKey("S1")}, c.Interval);
+    EXPECT_EQ(cells.B, c.B) << c.X << " " << c.Y << " " << c.Interval;
+    EXPECT_EQ(cells.D, 1 - c.B);
+  }
+  // From 0.00 to 0.48 s: 49 positions, none holding X or Y.
+  Model model;
+  AddRecord(model, "00000000", {{"Z", "S1"}});
+  AddRecord(model, "00000048", {{"Z", "S1"}});
+  const PhiCells cells = CountPhiCells(BuildStudyIndex(model.Transcript), {PadKey("X"), PadKey("S1")},
+                                       {PadKey("Y"), PadKey("S1")}, 0);
+  EXPECT_EQ(cells.C, 49);
+  // Windows of 0.10 s from 0.00 s to 10.00 s: [0.00, 0.10], [0.11, 0.21], ...
+  // each starting a hundredth after the last ended; a record every 0.11 s
+  // falls in one window each.
+  Model every;
+  for (int i = 0; i <= 90; ++i) {
+    char time[16];
+    std::snprintf(time, sizeof time, "0000%02d%02d", 11 * i / 100, 11 * i % 100);
+    AddRecord(every, time, {{"X", "S1"}});
+  }
+  EXPECT_EQ(WindowsWith(BuildStudyIndex(every.Transcript), {PadKey("X"), PadKey("S1")}, 0.10), 91);
 }
 
 TEST(Phi, OptimalIntervalOfRecordsAllAtOneTime) {

@@ -15,10 +15,13 @@
 namespace valdo::test {
 
 struct LiteralSecondRecord {
-  double Seconds;
+  std::int64_t Hundredths;
   std::string Code;
   std::string Subject;
 };
+
+// A window of whole hundredths around t: |t' - t| <= interval / 2.
+inline std::int64_t LiteralHalf(double interval) { return std::llround(interval * 100) / 2; }
 
 // The record lines of a second file after its header: both catalogue
 // sections skipped, then lines up to the end marker; the line read when the
@@ -36,16 +39,16 @@ inline std::vector<LiteralSecondRecord> LiteralSecondFileScan(const std::string&
   std::string line = reader.Read();
   while (line != ListEnd) {
     if (reader.Eof()) break;
-    records.push_back({TimeToSeconds(Cut(line, 0, 8)), PadKey(Cut(line, 8, 4)).Str(), PadKey(Cut(line, 20, 4)).Str()});
+    records.push_back({TimeToHundredths(Cut(line, 0, 8)), PadKey(Cut(line, 8, 4)).Str(), PadKey(Cut(line, 20, 4)).Str()});
     line = reader.Read();
   }
   return records;
 }
 
 inline bool LiteralMatchInWindow(TranscriptList& transcript, const std::string& code, const std::string& subject,
-                                 double lo, double hi) {
+                                 std::int64_t lo, std::int64_t hi) {
   for (TranscriptRecord* r = First(transcript); r; r = Next(r)) {
-    const double t = TimeToSeconds(r->Time());
+    const std::int64_t t = TimeToHundredths(r->Time());
     if (t > hi) return false;
     if (lo <= t && t <= hi && RecordMatches(r, code, subject) && r->Hidden()) {
       SetHidden(*r, false);
@@ -87,8 +90,8 @@ inline LiteralReliability LiteralReliabilitySteps(Model& model, const std::strin
   LiteralReliability out;
   SetAllHidden(model.Transcript, true);
   for (const LiteralSecondRecord& x : LiteralSecondFileScan(secondFile)) {
-    const double lo = x.Seconds - interval / 2;
-    const double hi = x.Seconds + interval / 2;
+    const std::int64_t lo = x.Hundredths - LiteralHalf(interval);
+    const std::int64_t hi = x.Hundredths + LiteralHalf(interval);
     if (!LiteralMatchInWindow(model.Transcript, x.Code, x.Subject, lo, hi)) out.D = out.D + 1;
   }
   out.A = LiteralVisible(model.Transcript);
@@ -203,13 +206,13 @@ inline std::int64_t LiteralWindowsWith(const TranscriptList& transcript, const s
   std::int64_t count = 0;
   const TranscriptRecord* r = First(transcript);
   if (!r) return 0;
-  double start = TimeToSeconds(r->Time());
-  double end = start - 0.01;
+  std::int64_t start = TimeToHundredths(r->Time());
+  std::int64_t end = start - 1;
   while (r) {
-    start = end + 0.01;
-    end = start + interval;
+    start = end + 1;
+    end = start + std::llround(interval * 100);
     bool found = false;
-    while (r && !(TimeToSeconds(r->Time()) > end)) {
+    while (r && !(TimeToHundredths(r->Time()) > end)) {
       if (RecordMatches(r, code, subject)) found = true;
       r = Next(r);
     }
@@ -261,30 +264,30 @@ inline LiteralPhiCells LiteralPhiSteps(Model& model, const std::string& xc, cons
   SetAllHidden(t, true);
   for (TranscriptRecord* r = First(t); r; r = Next(r)) {
     if (!RecordMatches(r, yc, ys)) continue;
-    const double s = TimeToSeconds(r->Time());
-    if (!LiteralMatchInWindow(t, xc, xs, s - I / 2, s + I / 2)) out.A = out.A + 1;
+    const std::int64_t s = TimeToHundredths(r->Time());
+    if (!LiteralMatchInWindow(t, xc, xs, s - LiteralHalf(I), s + LiteralHalf(I))) out.A = out.A + 1;
   }
   SetAllHidden(t, true);
   for (TranscriptRecord* r = First(t); r; r = Next(r)) {
     if (!RecordMatches(r, xc, xs)) continue;
-    const double s = TimeToSeconds(r->Time());
-    if (LiteralMatchInWindow(t, yc, ys, s - I / 2, s + I / 2)) out.B = out.B + 1;
+    const std::int64_t s = TimeToHundredths(r->Time());
+    if (LiteralMatchInWindow(t, yc, ys, s - LiteralHalf(I), s + LiteralHalf(I))) out.B = out.B + 1;
   }
   SetAllHidden(t, true);
   if (First(t)) {
-    double lo = TimeToSeconds(First(t)->Time());
-    const double last = TimeToSeconds(Last(t)->Time());
+    std::int64_t lo = TimeToHundredths(First(t)->Time());
+    const std::int64_t last = TimeToHundredths(Last(t)->Time());
     do {
-      const double hi = lo + I;
+      const std::int64_t hi = lo + std::llround(I * 100);
       if (!LiteralMatchInWindow(t, xc, xs, lo, hi) && !LiteralMatchInWindow(t, yc, ys, lo, hi)) out.C = out.C + 1;
-      lo = lo + 0.01;
+      lo = lo + 1;
     } while (!(lo > last));
   }
   SetAllHidden(t, true);
   for (TranscriptRecord* r = First(t); r; r = Next(r)) {
     if (!RecordMatches(r, xc, xs)) continue;
-    const double s = TimeToSeconds(r->Time());
-    if (!LiteralMatchInWindow(t, yc, ys, s - I / 2, s + I / 2)) out.D = out.D + 1;
+    const std::int64_t s = TimeToHundredths(r->Time());
+    if (!LiteralMatchInWindow(t, yc, ys, s - LiteralHalf(I), s + LiteralHalf(I))) out.D = out.D + 1;
   }
   return out;
 }
