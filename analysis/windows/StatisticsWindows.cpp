@@ -13,6 +13,7 @@
 #include "analysis/StudentT.h"
 #include "analysis/StudentTable.h"
 #include "model/MessageNumbers.h"
+#include "model/FixedDecimal.h"
 #include "session/Application.h"
 #include "editing/InfoWindows.h"
 #include "editing/ListPanels.h"
@@ -32,16 +33,10 @@ namespace valdo {
 
 namespace {
 
-// x with the decimals asked for, right-aligned in width; a value too wide
-// for its column loses decimals, and shows as asterisks when even its whole
-// part does not fit, so that it never runs into the next column.
+// x with the decimals asked for, right-aligned in width; asterisks when too
+// wide, so that it never runs into the next column.
 std::string Fit(double x, int width, int decimals) {
-  char text[64];
-  for (int d = decimals; d >= 0; --d) {
-    std::snprintf(text, sizeof text, "%*.*f", width, d, x);
-    if (static_cast<int>(std::string_view(text).size()) <= width) return text;
-  }
-  return std::string(static_cast<std::size_t>(width), '*');
+  return FixedDecimal(x, width, decimals, FixedOverflow::Asterisks);
 }
 
 std::string Padded(std::string_view text, std::size_t width) {
@@ -160,10 +155,11 @@ void ShowCodeStatistics(Application& app) {
     RowText(ui, 23, row, Fit(code.Stat2, 5, 0));
     RowText(ui, 29, row, Fit(code.Stat3, 7, 2));
     RowText(ui, 39, row, code.ModeSubject ? code.ModeSubject->Key().View() : std::string_view("    "));
-    RowText(ui, 43, row, Fit(code.Stat5, 7, 2));
-    RowText(ui, 50, row, Fit(code.Stat6, 7, 2));
-    RowText(ui, 57, row, Fit(code.Stat7, 7, 2));
-    RowText(ui, 64, row, Fit(code.Stat8, 7, 2));
+    // A blank before each column keeps it apart from the one on its left.
+    RowText(ui, 43, row, " " + Fit(code.Stat5, 6, 2));
+    RowText(ui, 50, row, " " + Fit(code.Stat6, 6, 2));
+    RowText(ui, 57, row, " " + Fit(code.Stat7, 6, 2));
+    RowText(ui, 64, row, " " + Fit(code.Stat8, 6, 2));
   };
   view.Print = [&] { PrintReport(app, MessageNumber::PrintingStatisticsTable, [&] { return StatisticsReport(m.Codes); }); };
   RunResultWindow(app, window, view);
