@@ -120,6 +120,24 @@ TEST(CodeStatisticsWindow, RowsOfTheWorkedExample) {
   EXPECT_TRUE(t.ScriptDone());
 }
 
+// Halves away from zero (Me 9 / 8 = 1.125 shows 1.13) and a figure too wide
+// for its column (Vr 888888.89) as asterisks, never touching its neighbours.
+TEST(CodeStatisticsWindow, HalvesRoundUpAndWideFiguresShowAsterisks) {
+  EditorApp t;
+  t.Code("A   ");
+  t.Code("B   ");
+  for (int i = 1; i <= 9; ++i) t.Subject("S" + std::to_string(i) + "  ");
+  t.Record("00000100", "A   ", "S1  ");
+  for (int i = 1; i <= 8; ++i) t.Record("00000100", "A   ", "S" + std::to_string(i) + "  ");
+  for (int i = 0; i < 1000; ++i) t.Record("00000200", "B   ", "S1  ");
+  t.Esc();
+  ShowCodeStatistics(t.App);
+  const ScreenGrid& s = Read(t, 0);
+  EXPECT_EQ(TextAt(s, 12, 9, 59), "A        8     9    1.13   S1     1.00   0.32   0.24   0.49");
+  EXPECT_EQ(TextAt(s, 12, 10, 59), "B        1  1000 1000.00   S1     0.06 888.89 ****** 942.81");
+  EXPECT_TRUE(t.ScriptDone());
+}
+
 class StatisticsFiles : public StudyTest {
  protected:
   // A study of one code A over four subjects with these counts.
