@@ -188,4 +188,22 @@ PhiCoefficient ComputePhi(const PhiCells& cells) {
   return result;
 }
 
+int PhiPairsMessage(const StudyIndex& study, const BehaviourPair& x, const BehaviourPair& y) {
+  return CountPairsOf(study, x.Code, x.Subject) == 0 || CountPairsOf(study, y.Code, y.Subject) == 0
+             ? MessageNumber::CodeNotUsed
+             : 0;
+}
+
+PhiResult PhiAnalysis(const StudyIndex& study, const BehaviourPair& x, const BehaviourPair& y, double interval,
+                      const SlideProgress& progress, const CellProgress& cellBegins) {
+  PhiResult result;
+  result.X = x;
+  result.Y = y;
+  result.Interval = interval;
+  result.Cells = CountPhiCells(study, x, y, interval, progress, cellBegins);
+  result.Coefficient = ComputePhi(result.Cells);
+  result.Message = PhiOutcomeMessage(result.Coefficient.Outcome);
+  return result;
+}
+
 }  // namespace valdo

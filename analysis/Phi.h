@@ -83,6 +83,24 @@ struct PhiCoefficient {
 // The message of an outcome without a value.
 int PhiOutcomeMessage(PhiOutcome outcome);
 
+// CodeNotUsed when X or Y has no pair in the study (nothing to correlate),
+// else 0.
+int PhiPairsMessage(const StudyIndex& study, const BehaviourPair& x, const BehaviourPair& y);
+
+// The whole PHI of X and Y at an interval, as the window, its report and
+// valdo-informe show it: the table, the coefficient and, when PHI is
+// undefined, its message (0 otherwise).
+struct PhiResult {
+  BehaviourPair X, Y;
+  double Interval = 0;
+  PhiCells Cells;
+  PhiCoefficient Coefficient;
+  int Message = 0;
+};
+
+PhiResult PhiAnalysis(const StudyIndex& study, const BehaviourPair& x, const BehaviourPair& y, double interval,
+                      const SlideProgress& progress = {}, const CellProgress& cellBegins = {});
+
 PhiCoefficient ComputePhi(const PhiCells& cells);
 
 }  // namespace valdo

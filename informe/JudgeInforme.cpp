@@ -69,18 +69,12 @@ ReportDocument PhiInforme(InformeInput& in) {
   const BehaviourPair x{PadKey(pairs[0].Code), PadKey(pairs[0].Subject)};
   const BehaviourPair y{PadKey(pairs[1].Code), PadKey(pairs[1].Subject)};
   const StudyIndex index = BuildStudyIndex(in.Study.Transcript);
-  if (CountPairsOf(index, x.Code, x.Subject) == 0 || CountPairsOf(index, y.Code, y.Subject) == 0) {
-    throw InformeError{1, MessageText(MessageNumber::CodeNotUsed)};
-  }
+  if (const int message = PhiPairsMessage(index, x, y)) throw InformeError{1, MessageText(message)};
   const double interval = DialogInterval(in.Choices.Interval ? *in.Choices.Interval
                                                              : OptimalInterval(index, in.Study.Codes, x, y).Interval);
-  const PhiCells cells = CountPhiCells(index, x, y, interval);
-  const PhiCoefficient phi = ComputePhi(cells);
-  if (phi.Outcome != PhiOutcome::Value) {
-    throw InformeError{1, MessageText(PhiOutcomeMessage(phi.Outcome))};
-  }
-  return PhiReport({x.Code.Str(), x.Subject.Str(), y.Code.Str(), y.Subject.Str(), interval, cells.A, cells.B, cells.C,
-                    cells.D, phi.Phi});
+  const PhiResult phi = PhiAnalysis(index, x, y, interval);
+  if (phi.Message != 0) throw InformeError{1, MessageText(phi.Message)};
+  return PhiReport(phi);
 }
 
 }  // namespace valdo

@@ -134,6 +134,11 @@ std::vector<std::string> KappaDisagreementLines(const KappaResult& figures) {
   return lines;
 }
 
+ReportDocument PhiReport(const PhiResult& r) {
+  return PhiReport({r.X.Code.Str(), r.X.Subject.Str(), r.Y.Code.Str(), r.Y.Subject.Str(), r.Interval, r.Cells.A,
+                    r.Cells.B, r.Cells.C, r.Cells.D, r.Coefficient.Phi});
+}
+
 ReportDocument PhiReport(const PhiReportData& d) {
   ReportDocument doc;
   doc.Title = Cp437FromUtf8("      Indice de Correlación PHI");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/Kappa.h"
+#include "analysis/Phi.h"
 #include "reports/ReportDocument.h"
 
 namespace valdo {
@@ -45,5 +46,7 @@ ReportDocument KappaReport(const KappaReportData& data);
 std::vector<std::string> KappaTableLines(const KappaResult& figures);
 std::vector<std::string> KappaDisagreementLines(const KappaResult& figures);
 ReportDocument PhiReport(const PhiReportData& data);
+// The same for a PHI with its value (Message 0).
+ReportDocument PhiReport(const PhiResult& result);
 
 }  // namespace valdo
