@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <unordered_map>
 #include <numeric>
 #include <utility>
 
@@ -107,21 +107,31 @@ KappaResult KappaOfEvents(const std::vector<JudgeEvent>& first, const std::vecto
   result.FirstEvents = static_cast<std::uint32_t>(first.size());
   result.SecondEvents = static_cast<std::uint32_t>(second.size());
 
-  std::map<std::string, int> index;
-  for (const auto* events : {&first, &second}) {
-    for (const JudgeEvent& e : *events) index.emplace(CategoryText(e), 0);
-  }
-  for (auto& [text, i] : index) {
-    i = static_cast<int>(result.Categories.size());
+  // Each event's category once; then the categories numbered in key order.
+  std::unordered_map<std::string, int> seen;
+  std::vector<int> firstCategory, secondCategory;
+  const auto provisional = [&](const JudgeEvent& e) {
+    return seen.try_emplace(CategoryText(e), static_cast<int>(seen.size())).first->second;
+  };
+  for (const JudgeEvent& e : first) firstCategory.push_back(provisional(e));
+  for (const JudgeEvent& e : second) secondCategory.push_back(provisional(e));
+  std::vector<std::pair<std::string, int>> sorted(seen.begin(), seen.end());
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<int> rank(sorted.size());
+  for (const auto& [text, id] : sorted) {
+    rank[static_cast<std::size_t>(id)] = static_cast<int>(result.Categories.size());
     result.Categories.push_back(text);
   }
-  const auto category = [&](const JudgeEvent& e) { return index.at(CategoryText(e)); };
+  for (int& c : firstCategory) c = rank[static_cast<std::size_t>(c)];
+  for (int& c : secondCategory) c = rank[static_cast<std::size_t>(c)];
+  const auto firstOf = [&](std::size_t f) { return firstCategory[f]; };
+  const auto secondOf = [&](std::size_t s) { return secondCategory[s]; };
   const std::size_t k = result.Categories.size();
 
   std::vector<std::vector<std::size_t>> byCategory(k);
   std::vector<std::size_t> all(first.size());
   std::iota(all.begin(), all.end(), std::size_t{0});
-  for (std::size_t i = 0; i < first.size(); ++i) byCategory[static_cast<std::size_t>(category(first[i]))].push_back(i);
+  for (std::size_t i = 0; i < first.size(); ++i) byCategory[static_cast<std::size_t>(firstOf(i))].push_back(i);
   std::vector<std::size_t> positionInCategory(first.size());
   for (const auto& members : byCategory) {
     for (std::size_t p = 0; p < members.size(); ++p) positionInCategory[members[p]] = p;
@@ -136,11 +146,11 @@ KappaResult KappaOfEvents(const std::vector<JudgeEvent>& first, const std::vecto
   const auto take = [&](std::size_t s, std::size_t f) {
     partnerOfSecond[s] = f;
     partnerOfFirst[f] = s;
-    sameCategory[static_cast<std::size_t>(category(first[f]))].Take(positionInCategory[f]);
+    sameCategory[static_cast<std::size_t>(firstOf(f))].Take(positionInCategory[f]);
     anyCategory.Take(f);
   };
   for (std::size_t s = 0; s < second.size(); ++s) {
-    Candidates& own = sameCategory[static_cast<std::size_t>(category(second[s]))];
+    Candidates& own = sameCategory[static_cast<std::size_t>(secondOf(s))];
     const std::size_t found = own.FindWithin(second[s].Hundredths, tolerance);
     if (found != own.Size()) take(s, own.Event(found));
   }
@@ -168,8 +178,8 @@ KappaResult KappaOfEvents(const std::vector<JudgeEvent>& first, const std::vecto
   std::vector<std::uint8_t> disagreed(firstRecords, 0);
   for (std::size_t f = 0; f < first.size(); ++f) {
     const std::size_t s = partnerOfFirst[f];
-    const int row = category(first[f]);
-    const int column = s == None ? NoneCategory : category(second[s]);
+    const int row = firstOf(f);
+    const int column = s == None ? NoneCategory : secondOf(s);
     add(first[f].Hundredths, row, column);
     if (first[f].Record < firstRecords) {
       if (row == column) {
@@ -182,7 +192,7 @@ KappaResult KappaOfEvents(const std::vector<JudgeEvent>& first, const std::vecto
     }
   }
   for (std::size_t s = 0; s < second.size(); ++s) {
-    if (partnerOfSecond[s] == None) add(second[s].Hundredths, NoneCategory, category(second[s]));
+    if (partnerOfSecond[s] == None) add(second[s].Hundredths, NoneCategory, secondOf(s));
   }
   std::stable_sort(result.Disagreements.begin(), result.Disagreements.end(),
                    [](const KappaDisagreement& a, const KappaDisagreement& b) { return a.Hundredths < b.Hundredths; });
