@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "model/FixedDecimal.h"
 #include "analysis/OccurrenceIndex.h"
 #include "analysis/TextCounting.h"
 
@@ -52,9 +53,7 @@ PartitionStatistics ComputePartitionStatistics(const Model& model, std::string_v
 
 std::string MeanLengthText(const PartitionStatistics& statistics) {
   if (statistics.Totals.TotalWords == 0) return "    0     ";
-  char text[64];
-  std::snprintf(text, sizeof text, "%5.2f", statistics.Morphemes / statistics.Totals.TotalWords);
-  return text;
+  return FixedDecimal(statistics.Morphemes / statistics.Totals.TotalWords, 5, 2);
 }
 
 void StorePartitionFigures(PartitionList& partitions, const std::vector<PartitionFigures>& rows) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/WindowMatching.h"
+#include "model/MessageNumbers.h"
 
 namespace valdo {
 
@@ -26,22 +27,25 @@ std::uint32_t PairOf(const StudyIndex& study, const BehaviourPair& pair) {
 
 }  // namespace
 
+std::int64_t IntervalHundredths(double seconds) { return std::llround(seconds * 100); }
+
 std::int64_t WindowsWith(const StudyIndex& study, const BehaviourPair& pair, double interval,
                          const WindowProgress& progress) {
   const std::size_t n = RecordCount(study);
   if (n == 0) return 0;
   const PairRecordsView holders = RecordsOf(study, PairOf(study, pair));
   const std::uint32_t* next = holders.Begin;
+  const double width = static_cast<double>(IntervalHundredths(interval));
   std::int64_t count = 0;
   std::size_t r = 0;
-  double start = study.Seconds[0];
-  double end = start - 0.01;
+  double start = study.Hundredths[0];
+  double end = start - 1;
   while (r < n) {
-    start = end + 0.01;
-    end = start + interval;
-    if (progress && progress(start)) return 1;
+    start = end + 1;
+    end = start + width;
+    if (progress && progress(start / 100)) return 1;
     bool found = false;
-    while (r < n && !(study.Seconds[r] > end)) {
+    while (r < n && !(study.Hundredths[r] > end)) {
       if (next != holders.End && *next == r) {
         found = true;
         ++next;
@@ -57,8 +61,8 @@ OptimalIntervalResult OptimalInterval(const StudyIndex& study, const CodeList& c
                                       const BehaviourPair& y, const CandidateProgress& progress) {
   OptimalIntervalResult result;
   const std::size_t n = RecordCount(study);
-  const double first = n == 0 ? 0.0 : study.Seconds.front();
-  const double last = n == 0 ? 0.0 : study.Seconds.back();
+  const double first = n == 0 ? 0.0 : study.Hundredths.front() / 100;
+  const double last = n == 0 ? 0.0 : study.Hundredths.back() / 100;
   const double span = last - first;
 
   std::uint32_t used = 0;
@@ -114,9 +118,12 @@ PhiCells CountPhiCells(const StudyIndex& study, const BehaviourPair& x, const Be
   const std::uint32_t pairY = PairOf(study, y);
   const PairRecordsView xRecords = RecordsOf(study, pairX);
   const PairRecordsView yRecords = RecordsOf(study, pairY);
+  const std::int64_t width = IntervalHundredths(interval);
+  // |t' - t| <= width / 2 for whole t' is |t' - t| <= the whole part of it.
+  const double half = static_cast<double>(width / 2);
   auto around = [&](std::uint32_t record, std::uint32_t pair) {
-    const double t = study.Seconds[record];
-    return matcher.Match(pair, t - interval / 2, t + interval / 2);
+    const double t = study.Hundredths[record];
+    return matcher.Match(pair, t - half, t + half);
   };
 
   begin('a');
@@ -130,14 +137,14 @@ PhiCells CountPhiCells(const StudyIndex& study, const BehaviourPair& x, const Be
   begin('c');
   const std::size_t n = RecordCount(study);
   if (n != 0) {
-    double lo = study.Seconds.front();
-    const double last = study.Seconds.back();
+    double lo = study.Hundredths.front();
+    const double last = study.Hundredths.back();
     WindowMatcher::Sweep sweepX, sweepY;
     do {
-      if (progress) progress(lo);
-      const double hi = lo + interval;
+      if (progress) progress(lo / 100);
+      const double hi = lo + static_cast<double>(width);
       if (!matcher.MatchForward(pairX, lo, hi, sweepX) && !matcher.MatchForward(pairY, lo, hi, sweepY)) ++cells.C;
-      lo = lo + 0.01;
+      lo = lo + 1;
     } while (!(lo > last));
   }
   begin('d');
@@ -148,18 +155,28 @@ PhiCells CountPhiCells(const StudyIndex& study, const BehaviourPair& x, const Be
   return cells;
 }
 
+int PhiOutcomeMessage(PhiOutcome outcome) {
+  switch (outcome) {
+    case PhiOutcome::NoRowPresent: return MessageNumber::CodeNotUsed;
+    case PhiOutcome::NoRowAbsent: return MessageNumber::ZeroDenominator;
+    case PhiOutcome::NoColumn: return MessageNumber::EmptyPhiColumn;
+    case PhiOutcome::Value: break;
+  }
+  return 0;
+}
+
 PhiCoefficient ComputePhi(const PhiCells& cells) {
   const std::int64_t top = cells.A + cells.B;
   const std::int64_t bottom = cells.C + cells.D;
   const std::int64_t absent = cells.A + cells.C;
   const std::int64_t present = cells.B + cells.D;
   PhiCoefficient result;
-  if (absent == 0 || present == 0) {
-    result.Phi = top > bottom ? 1.0 : -1.0;
-  } else if (top == 0) {
+  if (top == 0) {
     result.Outcome = PhiOutcome::NoRowPresent;
   } else if (bottom == 0) {
     result.Outcome = PhiOutcome::NoRowAbsent;
+  } else if (absent == 0 || present == 0) {
+    result.Outcome = PhiOutcome::NoColumn;
   } else {
     const double a = static_cast<double>(cells.A);
     const double b = static_cast<double>(cells.B);
@@ -168,6 +185,24 @@ PhiCoefficient ComputePhi(const PhiCells& cells) {
     result.Phi = (b * c - a * d) / std::sqrt(static_cast<double>(top) * static_cast<double>(bottom) *
                                              static_cast<double>(absent) * static_cast<double>(present));
   }
+  return result;
+}
+
+int PhiPairsMessage(const StudyIndex& study, const BehaviourPair& x, const BehaviourPair& y) {
+  return CountPairsOf(study, x.Code, x.Subject) == 0 || CountPairsOf(study, y.Code, y.Subject) == 0
+             ? MessageNumber::CodeNotUsed
+             : 0;
+}
+
+PhiResult PhiAnalysis(const StudyIndex& study, const BehaviourPair& x, const BehaviourPair& y, double interval,
+                      const SlideProgress& progress, const CellProgress& cellBegins) {
+  PhiResult result;
+  result.X = x;
+  result.Y = y;
+  result.Interval = interval;
+  result.Cells = CountPhiCells(study, x, y, interval, progress, cellBegins);
+  result.Coefficient = ComputePhi(result.Cells);
+  result.Message = PhiOutcomeMessage(result.Coefficient.Outcome);
   return result;
 }
 

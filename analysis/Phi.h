@@ -19,13 +19,17 @@ struct BehaviourPair {
   KeyCell Subject;
 };
 
-// Told the start of each window; true stops the count (Esc), which then
-// counts as 1.
+// Told the start of each window in seconds; true stops the count (Esc),
+// which then counts as 1.
 using WindowProgress = std::function<bool(double start)>;
+
+// An interval in seconds as the whole hundredths the counts step by.
+std::int64_t IntervalHundredths(double seconds);
 
 // The consecutive windows [start, start + interval] of the time line, each
 // starting a hundredth of a second after the previous one ended, that hold
-// a record of the pair.
+// a record of the pair. Times and the interval (in seconds, taken to the
+// nearest hundredth) are counted in whole hundredths.
 std::int64_t WindowsWith(const StudyIndex& study, const BehaviourPair& pair, double interval,
                          const WindowProgress& progress = {});
 
@@ -57,19 +61,45 @@ struct PhiCells {
 };
 
 // Told when the count of each cell begins ('a' to 'd'), and each position of
-// the sliding window of c.
+// the sliding window of c (in seconds). Near means within interval / 2, in
+// whole hundredths: two times a hundredth apart are near with an interval
+// of 0.02 s.
 using CellProgress = std::function<void(char cell)>;
 using SlideProgress = std::function<void(double lo)>;
 
 PhiCells CountPhiCells(const StudyIndex& study, const BehaviourPair& x, const BehaviourPair& y, double interval,
                        const SlideProgress& progress = {}, const CellProgress& cellBegins = {});
 
-enum class PhiOutcome { Value, NoRowPresent, NoRowAbsent };
+enum class PhiOutcome { Value, NoRowPresent, NoRowAbsent, NoColumn };
 
+// PHI is undefined when a row or a column of the table is empty: NoRowPresent
+// (a + b is 0, CodeNotUsed), NoRowAbsent (c + d is 0, ZeroDenominator),
+// NoColumn (a + c or b + d is 0, EmptyPhiColumn).
 struct PhiCoefficient {
-  PhiOutcome Outcome = PhiOutcome::Value;  // NoRowPresent: a + b is 0 (CodeNotUsed); NoRowAbsent: c + d is 0 (ZeroDenominator)
+  PhiOutcome Outcome = PhiOutcome::Value;
   double Phi = 0;
 };
+
+// The message of an outcome without a value.
+int PhiOutcomeMessage(PhiOutcome outcome);
+
+// CodeNotUsed when X or Y has no pair in the study (nothing to correlate),
+// else 0.
+int PhiPairsMessage(const StudyIndex& study, const BehaviourPair& x, const BehaviourPair& y);
+
+// The whole PHI of X and Y at an interval, as the window, its report and
+// valdo-informe show it: the table, the coefficient and, when PHI is
+// undefined, its message (0 otherwise).
+struct PhiResult {
+  BehaviourPair X, Y;
+  double Interval = 0;
+  PhiCells Cells;
+  PhiCoefficient Coefficient;
+  int Message = 0;
+};
+
+PhiResult PhiAnalysis(const StudyIndex& study, const BehaviourPair& x, const BehaviourPair& y, double interval,
+                      const SlideProgress& progress = {}, const CellProgress& cellBegins = {});
 
 PhiCoefficient ComputePhi(const PhiCells& cells);
 

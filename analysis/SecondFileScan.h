@@ -1,7 +1,8 @@
 #pragma once
 // The second judge's transcription file, read line by line and never
 // loaded: its header is checked, its two catalogue sections are skipped, and
-// the first pair and the time of each record line go to the caller's step.
+// the time and the pairs of each record line go to the caller's step.
+#include <cstdint>
 #include <string>
 
 #include "formats/FileMarkers.h"
@@ -12,13 +13,15 @@
 
 namespace valdo {
 
-// What a record line of the second file gives: its time in seconds and its
-// first code and subject, padded as the readers pad them (its second and
-// third pairs take no part).
+// What a record line of the second file gives: its time in seconds and in
+// whole hundredths, its first code and subject, padded as the readers pad
+// them, and all three of its pairs.
 struct SecondJudgeRecord {
   double Seconds = 0;
+  std::int64_t Hundredths = 0;
   KeyCell Code;
   KeyCell Subject;
+  CodeSubjectPairs Pairs;
 };
 
 // The file's first two lines: true when they are the transcription header.
@@ -40,6 +43,8 @@ void SecondFileScan(LineReader& reader, Step&& step) {
   while (line != ListEndLine && !reader.AtEnd()) {
     CutRecordLine(line, value);
     record.Seconds = TimeToSeconds(value.Time);
+    record.Hundredths = TimeToHundredths(value.Time);
+    record.Pairs = value.Pairs;
     record.Code = value.Pairs[0].Code;
     record.Subject = value.Pairs[0].Subject;
     step(static_cast<const SecondJudgeRecord&>(record));

@@ -39,7 +39,7 @@ std::array<std::uint32_t, 3> CodesOf(const TranscriptRecord& record) {
 StudyIndex BuildStudyIndex(const TranscriptList& transcript) {
   StudyIndex index;
   const std::size_t n = CountRecords(transcript);
-  index.Seconds.reserve(n);
+  index.Hundredths.reserve(n);
   index.Reach.reserve(n);
   index.SlotPair.reserve(3 * n);
   std::vector<std::uint32_t> slotCounts;  // CountPairs per pair, blank keys included for now
@@ -49,10 +49,10 @@ StudyIndex BuildStudyIndex(const TranscriptList& transcript) {
   std::uint64_t lastKey = 0;
   std::uint32_t lastId = NoPair;
   for (const TranscriptRecord* r = First(transcript); r; r = Next(r)) {
-    const double seconds = TimeToSeconds(r->Time());
-    if (!index.Seconds.empty() && seconds < reach) index.Ascending = false;
-    reach = index.Seconds.empty() ? seconds : std::max(reach, seconds);
-    index.Seconds.push_back(seconds);
+    const double time = static_cast<double>(TimeToHundredths(r->Time()));
+    if (!index.Hundredths.empty() && time < reach) index.Ascending = false;
+    reach = index.Hundredths.empty() ? time : std::max(reach, time);
+    index.Hundredths.push_back(time);
     index.Reach.push_back(reach);
     for (const std::uint64_t key : PairsOf(*r)) {
       std::uint32_t id = lastId;

@@ -1,6 +1,6 @@
 #pragma once
 // The study's records as the two-observer analyses walk them: each record's
-// time in seconds in list order, and for each (code, subject) pair the
+// time in whole hundredths in list order, and for each (code, subject) pair the
 // records that hold it. Built once per analysis, so that matching and
 // counting never walk the transcript from its head.
 #include <cstddef>
@@ -17,14 +17,15 @@ namespace valdo {
 inline constexpr std::uint32_t NoPair = 0xFFFFFFFFu;
 
 struct StudyIndex {
-  // TimeToSeconds of each record's Time, in list order.
-  std::vector<double> Seconds;
+  // TimeToHundredths of each record's Time, in list order: whole numbers,
+  // exact in a double, so that times compare and step without rounding.
+  std::vector<double> Hundredths;
   // The largest time up to each position: a walk from the head that stops at
   // the first time above hi stops at the first position whose reach is
   // above hi, whatever the order of badly formed times.
   std::vector<double> Reach;
   // Times never decrease along the list (always so for well-formed stamps):
-  // then Reach is Seconds.
+  // then Reach is Hundredths.
   bool Ascending = true;
   // For each pair: the positions of the records holding it in any of their
   // three pairs, ascending, each record once (PairStart[id] to
@@ -48,7 +49,7 @@ struct StudyIndex {
 
 StudyIndex BuildStudyIndex(const TranscriptList& transcript);
 
-inline std::size_t RecordCount(const StudyIndex& index) { return index.Seconds.size(); }
+inline std::size_t RecordCount(const StudyIndex& index) { return index.Hundredths.size(); }
 
 // The pair of a code and a subject key (each padded to 4, as the records
 // hold them), or NoPair when no record holds it.

@@ -14,6 +14,7 @@ bool Matches(const TranscriptRecord* record, const EventPair& pair) {
 }
 
 double Seconds(const TranscriptRecord* record) { return TimeToSeconds(record->Time().View()); }
+std::int64_t Hundredths(const TranscriptRecord* record) { return TimeToHundredths(record->Time().View()); }
 
 TimeTableResult Frame(TimeAnalysisKind kind, DifferenceMode mode) {
   TimeTableResult result;
@@ -26,6 +27,7 @@ TimeTableResult Frame(TimeAnalysisKind kind, DifferenceMode mode) {
 }
 
 void Finish(TimeTableResult& result) {
+  result.Sum = static_cast<double>(result.SumHundredths) / 100;
   result.Mean = result.Count == 0 ? 0.0 : result.Sum / static_cast<double>(result.Count);
 }
 
@@ -42,7 +44,7 @@ void Close(TimeTableResult& result, TranscriptRecord* start, TranscriptRecord* r
   List(result, start);
   List(result, r);
   result.Listed.back().IntervalEnd = true;
-  result.Sum += Seconds(r) - Seconds(start);
+  result.SumHundredths += Hundredths(r) - Hundredths(start);
   if (start != r) ++result.Count;
 }
 
@@ -81,16 +83,16 @@ bool IsPatternTitle(std::string_view title) { return title == TimeTableTitle(Tim
 
 TimeTableResult TimesOfOneCode(const TranscriptList& list, const EventPair& pair) {
   TimeTableResult result = Frame(TimeAnalysisKind::OneCode, DifferenceMode::AllRows);
-  double previous = 0;
+  std::int64_t previous = 0;
   for (TranscriptRecord* r = First(list); r; r = Next(r)) {
     if (!Matches(r, pair)) continue;
-    const double seconds = Seconds(r);
+    const std::int64_t time = Hundredths(r);
     if (!result.Listed.empty()) {
-      result.Sum += seconds - previous;
+      result.SumHundredths += time - previous;
       ++result.Count;
     }
     result.Listed.push_back({r, true});
-    previous = seconds;
+    previous = time;
   }
   Finish(result);
   return result;
@@ -176,7 +178,10 @@ TimeRowFigures RowFigures(const TimeTableResult& result, std::size_t i) {
   figures.HasPrevious = i > 0;
   figures.ShowsDifference =
       figures.HasPrevious && (result.Mode == DifferenceMode::AllRows || row.IntervalEnd);
-  if (figures.ShowsDifference) figures.Difference = std::fabs(figures.Seconds - Seconds(result.Listed[i - 1].Record));
+  if (figures.ShowsDifference) {
+    figures.Difference =
+        static_cast<double>(std::llabs(Hundredths(row.Record) - Hundredths(result.Listed[i - 1].Record))) / 100;
+  }
   figures.Matches = RecordMatches(row.Record, result.MatchCode.View(), result.MatchSubject.View());
   return figures;
 }

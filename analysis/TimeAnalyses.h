@@ -42,7 +42,8 @@ struct TimeTableResult {
   KeyCell MatchCode;       // rows matching this pair stand out
   KeyCell MatchSubject;
   std::vector<ListedRecord> Listed;  // in Transcript order
-  double Sum = 0;
+  std::int64_t SumHundredths = 0;  // the intervals added up exactly
+  double Sum = 0;                  // SumHundredths in seconds
   std::int64_t Count = 0;
   double Mean = 0;         // Sum / Count, 0 without an interval
 };
@@ -85,7 +86,7 @@ struct TimeRowFigures {
   double Seconds = 0;
   bool HasPrevious = false;
   bool ShowsDifference = false;
-  double Difference = 0;  // |seconds - seconds of the previous listed row|
+  double Difference = 0;  // |seconds - seconds of the previous listed row|, from whole hundredths
   bool Matches = false;   // the row's record matches the table's pair
 };
 TimeRowFigures RowFigures(const TimeTableResult& result, std::size_t i);

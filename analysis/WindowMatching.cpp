@@ -79,7 +79,7 @@ WindowMatcher::Tree& WindowMatcher::TreeOf(std::uint32_t pair) {
   tree.Largest.assign(2 * tree.Leaves, Used);
   for (std::uint32_t i = 0; i < size; ++i) {
     const std::uint32_t record = Index.PairRecords[begin + i];
-    if (!MatchedFlags[record]) tree.Largest[tree.Leaves + i] = Index.Seconds[record];
+    if (!MatchedFlags[record]) tree.Largest[tree.Leaves + i] = Index.Hundredths[record];
   }
   for (std::uint32_t node = tree.Leaves - 1; node >= 1; --node) {
     tree.Largest[node] = std::max(tree.Largest[2 * node], tree.Largest[2 * node + 1]);

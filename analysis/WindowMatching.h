@@ -2,7 +2,8 @@
 // MatchInWindow over a StudyIndex: the record a walk from the head of the
 // transcript would take (the first one, in list order, before the walk meets
 // a time above hi, whose time is at least lo, that holds the pair and is not
-// matched yet), found in logarithmic time. Records start unmatched (every
+// matched yet), found in logarithmic time. Times, lo and hi are in whole
+// hundredths (StudyIndex::Hundredths). Records start unmatched (every
 // Hidden flag set); a match uses a record up for every pair it holds.
 #include <cstdint>
 #include <vector>

@@ -9,12 +9,14 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
 
 #include "analysis/JudgeAgreement.h"
+#include "analysis/Kappa.h"
 #include "analysis/Phi.h"
 #include "analysis/SecondFileScan.h"
 #include "analysis/StudyIndex.h"
@@ -58,10 +60,10 @@ int TwoFiles(const std::string& kind, const char* first, const char* second, dou
     std::printf("match %-33s %8.3f s  A %u  D %u  R %.4f\n", second, Since(start), r.Agreements, r.Disagreements,
                 r.Reliability);
   } else {
-    const valdo::KappaResult k = valdo::ComputeKappa(index, reader, interval);
+    const valdo::KappaResult k = valdo::ComputeKappa(model.Transcript, reader, valdo::ToleranceHundredths(interval));
     valdo::StoreKappaMarks(model.Transcript, k);
-    std::printf("kappa %-33s %8.3f s  N1 %u  N2 %u  A %u  Po %.4f  Pc %.6f  Kappa %.4f\n", second, Since(start),
-                k.FirstRecords, k.SecondRecords, k.Agreements, k.Po, k.Pc, k.Kappa);
+    std::printf("kappa %-33s %8.3f s  events %u|%u  rows %u  A %u  Po %.4f  Pc %.6f  Kappa %.4f\n", second,
+                Since(start), k.FirstEvents, k.SecondEvents, k.Rows, k.Agreements, k.Po, k.Pc, k.Kappa);
   }
   std::printf("total                                   %8.3f s\n", Since(total));
   return 0;
@@ -143,14 +145,15 @@ int Literal(int records) {
   const double literalReliability = Since(start);
 
   start = Clock::now();
-  const valdo::StudyIndex kappaIndex = valdo::BuildStudyIndex(model.Transcript);
   valdo::MemorySource kappaSource(second);
   valdo::LineReader kappaReader(kappaSource);
   valdo::ReadSecondFileHeader(kappaReader);
-  const valdo::KappaResult k = valdo::ComputeKappa(kappaIndex, kappaReader, interval);
+  const valdo::KappaResult k =
+      valdo::ComputeKappa(model.Transcript, kappaReader, valdo::ToleranceHundredths(interval));
   const double fastKappa = Since(start);
   start = Clock::now();
-  const valdo::test::LiteralKappa lk = valdo::test::LiteralKappaSteps(model, second, interval);
+  const valdo::test::LiteralKappa lk =
+      valdo::test::LiteralKappaSteps(model, second, valdo::ToleranceHundredths(interval));
   const double literalKappa = Since(start);
 
   start = Clock::now();
@@ -163,8 +166,8 @@ int Literal(int records) {
   const valdo::test::LiteralPhiCells lc = valdo::test::LiteralPhiSteps(model, x.Code.Str(), x.Subject.Str(), y.Code.Str(), y.Subject.Str(), lo.I[lo.Best - 1]);
   const double literalPhi = Since(start);
 
-  const bool same = r.Agreements == lr.A && r.Disagreements == lr.D && r.Reliability == lr.R && k.Kappa == lk.Kappa &&
-                    k.Pc == lk.Pc && k.Po == lk.Po && o.Interval == lo.I[lo.Best - 1] && cells.A == lc.A &&
+  const bool same = r.Agreements == lr.A && r.Disagreements == lr.D && r.Reliability == lr.R && std::fabs(k.Kappa - lk.Kappa) < 1e-9 &&
+                    std::fabs(k.Pc - lk.Pc) < 1e-12 && std::fabs(k.Po - lk.Po) < 1e-12 && o.Interval == lo.I[lo.Best - 1] && cells.A == lc.A &&
                     cells.B == lc.B && cells.C == lc.C && cells.D == lc.D;
   std::printf("%d records: figures %s\n", records, same ? "identical" : "DIFFER");
   std::printf("reliability  fast %8.4f s  literal %8.3f s  x%.0f\n", fastReliability, literalReliability,

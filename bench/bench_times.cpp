@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
       start = Steady::now();
       const TimeTableResult fast = Run(small.Transcript, kinds[k], a, b);
       const double real = Since(start);
-      const bool same = fast.Sum == copy.Sum && fast.Count == copy.Count && fast.Listed.size() == rows.size();
+      const bool same = fast.Sum == copy.Sum() && fast.Count == copy.Count && fast.Listed.size() == rows.size();
       std::printf("%-18s %zu records: literal %8.3f s  real %8.5f s  ratio %8.0f  %s\n", names[k], n, literal, real,
                   literal / std::max(real, 1e-9), same ? "same result" : "RESULTS DIFFER");
     }

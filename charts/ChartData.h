@@ -20,6 +20,7 @@ struct ChartCategory {
 };
 
 struct ChartData {
+  ChartFamily Family = ChartFamily::Subject;
   std::string Caption;  // the current key, "GENERAL" for the empty key
   bool Paging = false;  // the current entry has a previous or a next one
   std::vector<ChartCategory> Categories;
@@ -33,6 +34,12 @@ CatalogList& BrowsedList(Model& model, ChartFamily family);
 // The frequencies and percentages stay in the category entries, as the
 // frequency analysis leaves them.
 ChartData CountChart(Model& model, const PairCounts& counts, ChartFamily family, const CatalogEntry& current);
+
+// The slices of a pie, a whole whose percentages add up to 100: the pie of
+// a code takes the individual subjects only, each its share of their sum (a
+// group beside its members would count them twice; the bar charts keep the
+// groups); the pie of a subject its codes as counted.
+std::vector<ChartCategory> PieCategories(const ChartData& data);
 
 // nearest: to the nearest whole number, halves away from zero.
 double Nearest(double value);

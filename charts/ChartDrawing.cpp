@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <vector>
 
+#include "model/FixedDecimal.h"
 #include "platform/CodePage.h"
 #include "charts/StrokeText.h"
 
@@ -36,6 +38,14 @@ ChartArea ChartAreaOf(const Canvas& canvas, const StrokeFont& font, ChartForm fo
     area.CentreY = (area.Bottom - area.Top) / 2 + area.Top;
   }
   return area;
+}
+
+int FillColour(const Canvas& canvas, int n) {
+  std::vector<int> colours;
+  for (int c = 1; c < PaletteSize; ++c) {
+    if (c != canvas.Background) colours.push_back(c);
+  }
+  return colours[static_cast<std::size_t>(n - 1) % colours.size()];
 }
 
 void DrawChartPage(Canvas& canvas, const StrokeFont& font, bool monochrome) {
@@ -86,7 +96,7 @@ void DrawBars(Canvas& canvas, const StrokeFont& font, const ChartArea& area, con
   const TextStyle value = Style(TextDirection::Horizontal, 5, HorizontalAlign::Right, VerticalAlign::Top);
   for (int i = 1; i <= n; ++i) {
     const ChartCategory& e = data.Categories[i - 1];
-    SetFillColour(canvas, i);
+    SetFillColour(canvas, FillColour(canvas, i));
     const int x = i * step + area.Left;
     const int x1 = x - step / 3;
     const int x2 = x + step / 3;
@@ -96,9 +106,7 @@ void DrawBars(Canvas& canvas, const StrokeFont& font, const ChartArea& area, con
       y2 = area.Bottom - height;
     }
     DrawBar3D(canvas, x1, y2, x2, area.Bottom - 1, step / 13, true);
-    char text[32];
-    std::snprintf(text, sizeof text, "%3.0f", e.Stat1);
-    WriteText(canvas, font, value, x1 + (2 * step) / 3, y2 - 2 * textHeight, text);
+    WriteText(canvas, font, value, x1 + (2 * step) / 3, y2 - 2 * textHeight, FixedDecimal(e.Stat1, 3, 0));
   }
 }
 
@@ -112,9 +120,9 @@ void DrawPieSlices(Canvas& canvas, const StrokeFont& font, const ChartArea& area
   const int radius = Round(std::abs(reach) / 1.1);
   int start = 0;
   int colour = 1;
-  for (const ChartCategory& e : data.Categories) {
+  for (const ChartCategory& e : PieCategories(data)) {
     if (e.Stat2 == 0) continue;
-    SetFillColour(canvas, colour);
+    SetFillColour(canvas, FillColour(canvas, colour));
     int end = start + Round(e.Stat2 * 360 / 100);
     if (end > 360) end = 360;
     FillPieSlice(canvas, area.CentreX, area.CentreY, start, end, radius);
@@ -125,9 +133,7 @@ void DrawPieSlices(Canvas& canvas, const StrokeFont& font, const ChartArea& area
     const bool right = (mid >= 0 && mid <= 90) || (mid >= 270 && mid <= 360);
     const TextStyle style = right ? Style(TextDirection::Horizontal, 5, HorizontalAlign::Left, VerticalAlign::Bottom)
                                   : Style(TextDirection::Horizontal, 5, HorizontalAlign::Right, VerticalAlign::Top);
-    char percent[32];
-    std::snprintf(percent, sizeof percent, "%5.2f", e.Stat2);
-    WriteText(canvas, font, style, x, y, e.Key + " " + percent + "%");
+    WriteText(canvas, font, style, x, y, e.Key + " " + FixedDecimal(e.Stat2, 5, 2) + "%");
     start = end;
     ++colour;
   }

@@ -32,6 +32,10 @@ void DrawChartPage(Canvas& canvas, const StrokeFont& font, bool monochrome);
 void DrawBarAxes(Canvas& canvas, const StrokeFont& font, const ChartArea& area, const ChartData& data);
 // The left margin: the caption and the paging mark.
 void DrawCaption(Canvas& canvas, const StrokeFont& font, const ChartArea& area, const ChartData& data, ChartForm form);
+// The fill of the n-th bar or slice (from 1): the palette's colours 1 to 15
+// in turn, leaving out the canvas's background so that none vanishes.
+int FillColour(const Canvas& canvas, int n);
+
 void DrawBars(Canvas& canvas, const StrokeFont& font, const ChartArea& area, const ChartData& data);
 void DrawPieSlices(Canvas& canvas, const StrokeFont& font, const ChartArea& area, const ChartData& data);
 

@@ -92,6 +92,10 @@ struct InformeRow {
 
 const std::vector<InformeRow>& InformeTable();
 
+// The entry key that the picker would hand over for a typed key (UTF-8), or
+// none.
+std::optional<std::string> PickedKey(const CatalogList& list, std::string_view typed);
+
 // The whole program: arguments without the program name; report bytes to
 // out, messages to err (UTF-8). The exit status: 0, 1 (a file that cannot be
 // read or is not one of ours), 2 (usage).

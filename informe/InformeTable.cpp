@@ -82,27 +82,24 @@ std::string StudentTablePath() {
 // Both samples as the t windows take them: the first file's code, then the
 // second file (read here) and its code.
 ReportDocument Student(InformeInput& in, StudentKind kind) {
-  const bool dependent = kind == StudentKind::Dependent;
   if (in.Choices.Codes.size() != 2) throw InformeError{2, "faltan las dos opciones --codigo"};
   Model& first = WithCatalogues(in.Study);
-  const StudentSample one = TakeSample(first, PairCounts(first.Transcript), *FindEntry(first.Codes, in.Choices.Codes[0]),
-                                       ShownPath(in.Files[0]), dependent);
+  const StudentSample one =
+      TakeSample(first.Subjects, PairCounts(first.Transcript), KeyCell(in.Choices.Codes[0]), ShownPath(in.Files[0]));
   Model second;
   if (const int error = ReadTranscription(in.Files[1], second); error != 0) {
     throw InformeError{1, in.Files[1] + ": " + MessageText(error)};
   }
   WithCatalogues(second);
-  const CatalogEntry* code = FindEntry(second.Codes, in.Choices.Codes[1]);
+  const std::optional<std::string> code = PickedKey(second.Codes, in.Choices.Codes[1]);
   if (!code) throw InformeError{2, "código desconocido en " + in.Files[1] + ": " + in.Choices.Codes[1]};
-  const StudentSample two = TakeSample(second, PairCounts(second.Transcript), *code, ShownPath(in.Files[1]), dependent);
+  const StudentSample two =
+      TakeSample(second.Subjects, PairCounts(second.Transcript), KeyCell(*code), ShownPath(in.Files[1]));
   // The second file stays in use, as after the window.
   in.TranscriptionFileName = in.Files[1];
-  const StudentResult result = dependent ? DependentT(one, two) : IndependentT(one, two);
+  const StudentResult result = StudentTest(kind, one, two, StudentTablePath());
   if (result.Message != 0) throw InformeError{1, MessageText(result.Message)};
-  const TablePercentileResult percentile =
-      TablePercentileOfFile(StudentTablePath(), result.T, result.DegreesOfFreedom);
-  return StudentReport(kind, one.FileName, two.FileName, one.Code.View(), two.Code.View(), result.T,
-                       result.DegreesOfFreedom, percentile.Percentile);
+  return StudentReport(result);
 }
 
 // The tables of one lag, for one subject or, without --sujeto, for every

@@ -1,6 +1,7 @@
 #include "informe/JudgeInforme.h"
 
 #include "analysis/JudgeAgreement.h"
+#include "analysis/Kappa.h"
 #include "analysis/Phi.h"
 #include "analysis/SecondFileScan.h"
 #include "analysis/StudyIndex.h"
@@ -54,8 +55,8 @@ ReportDocument KappaInforme(InformeInput& in) {
   const double interval = RequiredInterval(in);
   RequireCatalogues(in);
   SecondFile second(in.Files[1]);
-  const KappaResult k = ComputeKappa(BuildStudyIndex(in.Study.Transcript), second.Reader, interval);
-  return KappaReport({ShownPath(in.Files[0]), ShownPath(in.Files[1]), interval, k.Po, k.Pc, k.Kappa});
+  return KappaReport({ShownPath(in.Files[0]), ShownPath(in.Files[1]), interval,
+                      ComputeKappa(in.Study.Transcript, second.Reader, ToleranceHundredths(interval))});
 }
 
 ReportDocument PhiInforme(InformeInput& in) {
@@ -68,19 +69,12 @@ ReportDocument PhiInforme(InformeInput& in) {
   const BehaviourPair x{PadKey(pairs[0].Code), PadKey(pairs[0].Subject)};
   const BehaviourPair y{PadKey(pairs[1].Code), PadKey(pairs[1].Subject)};
   const StudyIndex index = BuildStudyIndex(in.Study.Transcript);
-  if (CountPairsOf(index, x.Code, x.Subject) == 0 || CountPairsOf(index, y.Code, y.Subject) == 0) {
-    throw InformeError{1, MessageText(MessageNumber::CodeNotUsed)};
-  }
+  if (const int message = PhiPairsMessage(index, x, y)) throw InformeError{1, MessageText(message)};
   const double interval = DialogInterval(in.Choices.Interval ? *in.Choices.Interval
                                                              : OptimalInterval(index, in.Study.Codes, x, y).Interval);
-  const PhiCells cells = CountPhiCells(index, x, y, interval);
-  const PhiCoefficient phi = ComputePhi(cells);
-  if (phi.Outcome != PhiOutcome::Value) {
-    throw InformeError{1, MessageText(phi.Outcome == PhiOutcome::NoRowPresent ? MessageNumber::CodeNotUsed
-                                                                              : MessageNumber::ZeroDenominator)};
-  }
-  return PhiReport({x.Code.Str(), x.Subject.Str(), y.Code.Str(), y.Subject.Str(), interval, cells.A, cells.B, cells.C,
-                    cells.D, phi.Phi});
+  const PhiResult phi = PhiAnalysis(index, x, y, interval);
+  if (phi.Message != 0) throw InformeError{1, MessageText(phi.Message)};
+  return PhiReport(phi);
 }
 
 }  // namespace valdo

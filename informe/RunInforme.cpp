@@ -124,15 +124,6 @@ std::string HeldName(const std::string& argument) {
   return Cp437FromUtf8((directory / path.filename()).string());
 }
 
-// The entry key that the picker would hand over for a typed key, or none.
-std::optional<std::string> PickedKey(const CatalogList& list, std::string_view typed) {
-  const std::string key = Cp437FromUtf8(typed);
-  const CatalogEntry* entry = FindEntry(list, PadKey(key).View());
-  if (entry == nullptr) entry = FindEntry(list, key);
-  if (entry == nullptr) return std::nullopt;
-  return entry->Key().Str();
-}
-
 std::optional<double> ParseSeconds(const std::string& text) {
   if (text.empty()) return std::nullopt;
   char* end = nullptr;
@@ -282,7 +273,12 @@ void CheckKeys(const Request& request, const Model& model, InformeChoices& choic
     return *key;
   };
   if (request.Subject) choices.Subject = subject(*request.Subject);
-  for (const std::string& typed : request.Codes) choices.Codes.push_back(code(typed));
+  for (std::size_t i = 0; i < request.Codes.size(); ++i) {
+    // The second code of a two-file report is the second file's, looked up
+    // once the report has read it.
+    const bool ofSecondFile = i == 1 && (request.Row->Options & OptionTwoCodes);
+    choices.Codes.push_back(ofSecondFile ? request.Codes[i] : code(request.Codes[i]));
+  }
   for (const auto& [typedCode, typedSubject] : request.Pairs) {
     choices.Pairs.push_back({typedCode.empty() ? std::string() : code(typedCode),
                              typedSubject.empty() ? std::string() : subject(typedSubject)});
@@ -293,6 +289,14 @@ void CheckKeys(const Request& request, const Model& model, InformeChoices& choic
 }
 
 }  // namespace
+
+std::optional<std::string> PickedKey(const CatalogList& list, std::string_view typed) {
+  const std::string key = Cp437FromUtf8(typed);
+  const CatalogEntry* entry = FindEntry(list, PadKey(key).View());
+  if (entry == nullptr) entry = FindEntry(list, key);
+  if (entry == nullptr) return std::nullopt;
+  return entry->Key().Str();
+}
 
 int RunInforme(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   return RunInformeTable(InformeTable(), arguments, out, err);

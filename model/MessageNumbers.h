@@ -105,6 +105,8 @@
   /* take such a text line for the end of the list */ \
   Row(ReservedPartitionText,   392, "#{Fin Lista}# no puede ser partición ni etiqueta") \
   Row(ReadInPartQuestion,      393, "No se leyó todo el fichero: grabar encima perderá el resto. ¿Grabar? (S/N)") \
+  /* An empty column of the PHI table leaves PHI undefined */ \
+  Row(EmptyPhiColumn,          394, "Error: Denominador=0   (a+c=0 o b+d=0)") \
   Row(NoSequenceEvents,        460, "No hay sucesos codificados para el análisis secuencial") \
   Row(PrintingSequential,      461, "Mandando análisis secuencial a impresora")
 

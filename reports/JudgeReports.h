@@ -4,7 +4,10 @@
 // check.
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "analysis/Kappa.h"
+#include "analysis/Phi.h"
 #include "reports/ReportDocument.h"
 
 namespace valdo {
@@ -23,9 +26,7 @@ struct KappaReportData {
   std::string FirstFile;
   std::string SecondFile;
   double Interval = 0;
-  double Po = 0;
-  double Pc = 0;
-  double Kappa = 0;
+  KappaResult Figures;
 };
 
 struct PhiReportData {
@@ -36,7 +37,16 @@ struct PhiReportData {
 };
 
 ReportDocument ReliabilityReport(const ReliabilityReportData& data);
+// Po, Pc and Kappa, then the agreement table (in blocks of columns that fit
+// the page, totals last) and the list of disagreements.
 ReportDocument KappaReport(const KappaReportData& data);
+
+// The lines of the agreement table and of the disagreements, as the report
+// and the window's table show them.
+std::vector<std::string> KappaTableLines(const KappaResult& figures);
+std::vector<std::string> KappaDisagreementLines(const KappaResult& figures);
 ReportDocument PhiReport(const PhiReportData& data);
+// The same for a PHI with its value (Message 0).
+ReportDocument PhiReport(const PhiResult& result);
 
 }  // namespace valdo

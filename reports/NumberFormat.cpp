@@ -2,13 +2,10 @@
 
 #include <cstdio>
 
+#include "model/FixedDecimal.h"
 namespace valdo {
 
-std::string FormatReal(double value, int width, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
-  return text;
-}
+std::string FormatReal(double value, int width, int decimals) { return FixedDecimal(value, width, decimals); }
 
 std::string FormatWhole(std::int64_t value, int width) {
   char text[32];

@@ -63,25 +63,24 @@ ReportDocument StatisticsReport(const CodeList& codes) {
   return doc;
 }
 
-ReportDocument StudentReport(StudentKind kind, std::string_view firstFile, std::string_view secondFile,
-                             std::string_view firstCode, std::string_view secondCode, double t,
-                             double degreesOfFreedom, double percentile) {
+ReportDocument StudentReport(const StudentResult& result) {
   ReportDocument doc;
-  doc.Title = kind == StudentKind::Independent ? "      t de Student para muestras independientes"
+  doc.Title = result.Kind == StudentKind::Independent ? "      t de Student para muestras independientes"
                                                : "      t de Student para muestras dependientes";
   AddLine(doc, "");
-  AddLine(doc, "    Fichero de la primera muestra: " + std::string(firstFile));
-  AddLine(doc, "    Fichero de la segunda muestra: " + std::string(secondFile));
+  AddLine(doc, "    Fichero de la primera muestra: " + result.FirstFile);
+  AddLine(doc, "    Fichero de la segunda muestra: " + result.SecondFile);
   AddLine(doc, "");
-  AddLine(doc, "    Código de referencia de la primera muestra: "_cp + std::string(firstCode));
-  AddLine(doc, "    Código de referencia de la segunda muestra: "_cp + std::string(secondCode));
+  AddLine(doc, "    Código de referencia de la primera muestra: "_cp + result.FirstCode.Str());
+  AddLine(doc, "    Código de referencia de la segunda muestra: "_cp + result.SecondCode.Str());
   AddLine(doc, "");
   std::string rule = "    ";
   for (int i = 0; i < 60; ++i) rule += "─"_cp;
   AddLine(doc, rule);
-  AddLine(doc, "    t de Student: " + FormatReal(t, 10, 4));
-  AddLine(doc, "    Grados de libertad: " + FormatReal(degreesOfFreedom, 6, 0));
-  AddLine(doc, "    Percentil por interpolación en tablas: "_cp + FormatReal(percentile, 6, 3));
+  AddLine(doc, "    t de Student: " + FormatReal(result.T, 10, 4));
+  AddLine(doc, "    Grados de libertad: " + FormatReal(result.DegreesOfFreedom, 6, 0));
+  AddLine(doc, "    Percentil por interpolación en tablas: "_cp + FormatReal(result.TableValue, 6, 3));
+  AddLine(doc, "    Probabilidad bilateral (p): " + FormatReal(result.TwoSidedP, 0, 4));
   return doc;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "analysis/StudentT.h"
 #include "model/Catalog.h"
 #include "reports/ReportDocument.h"
 
@@ -20,12 +21,9 @@ ReportDocument FrequencyReport(const CodeList& codes, std::string_view subjectKe
 // Mo, Md, DM, Vr, DT. A page check before each code.
 ReportDocument StatisticsReport(const CodeList& codes);
 
-enum class StudentKind { Independent = 1, Dependent = 2 };
-
 // The one page of a t test: both files, both codes, t, the degrees of
-// freedom and the percentile. Texts are code page 437.
-ReportDocument StudentReport(StudentKind kind, std::string_view firstFile, std::string_view secondFile,
-                             std::string_view firstCode, std::string_view secondCode, double t,
-                             double degreesOfFreedom, double percentile);
+// freedom, the table's percentile and the exact two-sided p. Texts are code
+// page 437.
+ReportDocument StudentReport(const StudentResult& result);
 
 }  // namespace valdo

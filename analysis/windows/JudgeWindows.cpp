@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "analysis/JudgeAgreement.h"
+#include "analysis/Kappa.h"
 #include "analysis/SecondFileScan.h"
 #include "analysis/StudyIndex.h"
 #include "analysis/WindowMatching.h"
@@ -70,18 +71,40 @@ ResultWindow KappaWindow(const KappaReportData& figures) {
                                            Value(44, 9, FitPath(figures.FirstFile, NameWidth)),
                                            Value(44, 10, FitPath(figures.SecondFile, NameWidth)),
                                            Value(50, 12, FixedText(figures.Interval, 10, 2) + " s"),
-                                           Value(60, 15, FixedText(figures.Po, 5, 2)),
-                                           Value(60, 16, FixedText(figures.Pc, 5, 2)),
-                                           Value(60, 17, FixedText(figures.Kappa, 5, 2))});
+                                           Value(60, 15, FixedText(figures.Figures.Po, 5, 2)),
+                                           Value(60, 16, FixedText(figures.Figures.Pc, 5, 2)),
+                                           Value(60, 17, FixedText(figures.Figures.Kappa, 5, 2))});
   return window;
 }
 
 // The window until Enter or Esc; the print key prints its report and the
-// window stays.
+// window stays; other keys go to otherKey.
 void ShowJudgeWindow(Application& app, const ResultWindow& window, int printMessage,
-                     const std::function<ReportDocument()>& report) {
+                     const std::function<ReportDocument()>& report, std::function<bool(int)> otherKey = {}) {
   ResultView view;
   view.Print = [&] { PrintReport(app, printMessage, report); };
+  if (otherKey) view.Key = [otherKey = std::move(otherKey)](int key, bool extended) { return !extended && otherKey(key); };
+  ShowResultWindow(app, window, view);
+}
+
+// The agreement table and the disagreements in a scrolling window over the
+// Kappa window, until Esc or Enter.
+void ShowKappaTable(Application& app, const KappaReportData& figures) {
+  std::vector<std::string> lines = KappaTableLines(figures.Figures);
+  lines.emplace_back();
+  for (std::string& line : KappaDisagreementLines(figures.Figures)) lines.push_back(std::move(line));
+  ResultWindow window;
+  window.Box = {3, 3, 77, 22};
+  window.Title = {30, 3, " Tabla de acuerdos ", ResultInk::Frame};
+  window.List = {4, 4, 76, 21};
+  window.Mark = {6, 22};
+  window.EnterLeaves = true;
+  ResultView view;
+  view.Count = [&] { return lines.size(); };
+  view.DrawRow = [&](UiContext& ui, std::size_t i, int row) {
+    PutText(ui, 5, row, lines[i].substr(0, 71), ui.Colours.ResultFrameFore, ui.Colours.ResultFieldBack);
+  };
+  view.Print = [&] { PrintReport(app, MessageNumber::PrintingKappa, [&] { return KappaReport(figures); }); };
   ShowResultWindow(app, window, view);
 }
 
@@ -140,12 +163,17 @@ void ShowKappa(Application& app) {
   if (!ChooseJudges(app, JudgeAnalysis::Kappa, firstName, second)) return;
   const ScreenSnapshot snapshot = SaveScreen(app);
   MessageBox(app, MessageNumber::KappaProgress, false);
-  const StudyIndex index = BuildStudyIndex(app.Model.Transcript);
-  const KappaResult result = ComputeKappa(index, *second.Reader, app.TimeInterval);
+  const KappaResult result =
+      ComputeKappa(app.Model.Transcript, *second.Reader, ToleranceHundredths(app.TimeInterval));
   StoreKappaMarks(app.Model.Transcript, result);
   RestoreScreen(app, snapshot);
-  const KappaReportData figures{firstName, ShownPath(app.SecondFileName), app.TimeInterval, result.Po, result.Pc, result.Kappa};
-  ShowJudgeWindow(app, KappaWindow(figures), MessageNumber::PrintingKappa, [&] { return KappaReport(figures); });
+  const KappaReportData figures{firstName, ShownPath(app.SecondFileName), app.TimeInterval, result};
+  ShowJudgeWindow(app, KappaWindow(figures), MessageNumber::PrintingKappa, [&] { return KappaReport(figures); },
+                  [&](int key) {
+                    if (key != 'T' && key != 't') return false;
+                    ShowKappaTable(app, figures);
+                    return true;
+                  });
 }
 
 }  // namespace valdo

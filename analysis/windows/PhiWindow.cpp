@@ -126,8 +126,8 @@ void ShowPhi(Application& app) {
   const BehaviourPair y{*yCode, *ySubject};
 
   const StudyIndex index = BuildStudyIndex(model.Transcript);
-  if (CountPairsOf(index, x.Code, x.Subject) == 0 || CountPairsOf(index, y.Code, y.Subject) == 0) {
-    MessageBox(app, MessageNumber::CodeNotUsed, true);
+  if (const int message = PhiPairsMessage(index, x, y)) {
+    MessageBox(app, message, true);
     return;
   }
 
@@ -145,7 +145,7 @@ void ShowPhi(Application& app) {
 
   snapshot = SaveScreen(app);
   std::uint32_t positions = 0;
-  const PhiCells cells = CountPhiCells(
+  const PhiResult phi = PhiAnalysis(
       index, x, y, interval,
       [&](double lo) {
         if (positions++ % ProgressEvery == 0) MessageText(app, 37, 20, FixedText(lo, 10, 2));
@@ -155,30 +155,25 @@ void ShowPhi(Application& app) {
         static_assert(MessageNumber::ComputingCellD == MessageNumber::ComputingCellA + 3);
         MessageBox(app, MessageNumber::ComputingCellA + (cell - 'a'), false);
       });
-  StoreMatchMarks(model.Transcript, cells.Matched);
+  StoreMatchMarks(model.Transcript, phi.Cells.Matched);
   RestoreScreen(app, snapshot);
 
   snapshot = SaveScreen(app);
+  const PhiCells& cells = phi.Cells;
   PhiFigures figures{ShownPath(app.TranscriptionFileName), interval, x.Code, x.Subject, y.Code, y.Subject,
                      cells.A, cells.B, cells.C, cells.D, std::nullopt};
   DrawPhiWindow(app, figures);
   HideCursor(app);
-  const PhiCoefficient phi = ComputePhi(cells);
-  if (phi.Outcome != PhiOutcome::Value) {
-    MessageBox(app, phi.Outcome == PhiOutcome::NoRowPresent ? MessageNumber::CodeNotUsed : MessageNumber::ZeroDenominator, true);
+  if (phi.Message != 0) {
+    MessageBox(app, phi.Message, true);
     RestoreScreen(app, snapshot);
     return;
   }
-  figures.Phi = phi.Phi;
+  figures.Phi = phi.Coefficient.Phi;
   const ResultWindow window = PhiWindow(figures);
   DrawResultFrame(app, window);
   ResultView view;
-  view.Print = [&] {
-    PrintReport(app, MessageNumber::PrintingPhi, [&] {
-      return PhiReport({x.Code.Str(), x.Subject.Str(), y.Code.Str(), y.Subject.Str(), interval, cells.A, cells.B,
-                        cells.C, cells.D, phi.Phi});
-    });
-  };
+  view.Print = [&] { PrintReport(app, MessageNumber::PrintingPhi, [&] { return PhiReport(phi); }); };
   RunResultWindow(app, window, view);
   RestoreScreen(app, snapshot);
 }

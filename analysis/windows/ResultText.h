@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <string>
 
+#include "model/FixedDecimal.h"
 namespace valdo {
 
-// A real with the given decimals, right-aligned in at least width columns.
+// A real with the given decimals, right-aligned in its width columns;
+// asterisks when it does not fit.
 inline std::string FixedText(double value, int width, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
-  return text;
+  return FixedDecimal(value, width, decimals, FixedOverflow::Asterisks);
 }
 
 // A whole number right-aligned in at least width columns.

@@ -13,6 +13,7 @@
 #include "analysis/StudentT.h"
 #include "analysis/StudentTable.h"
 #include "model/MessageNumbers.h"
+#include "model/FixedDecimal.h"
 #include "session/Application.h"
 #include "editing/InfoWindows.h"
 #include "editing/ListPanels.h"
@@ -32,16 +33,10 @@ namespace valdo {
 
 namespace {
 
-// x with the decimals asked for, right-aligned in width; a value too wide
-// for its column loses decimals, and shows as asterisks when even its whole
-// part does not fit, so that it never runs into the next column.
+// x with the decimals asked for, right-aligned in width; asterisks when too
+// wide, so that it never runs into the next column.
 std::string Fit(double x, int width, int decimals) {
-  char text[64];
-  for (int d = decimals; d >= 0; --d) {
-    std::snprintf(text, sizeof text, "%*.*f", width, d, x);
-    if (static_cast<int>(std::string_view(text).size()) <= width) return text;
-  }
-  return std::string(static_cast<std::size_t>(width), '*');
+  return FixedDecimal(x, width, decimals, FixedOverflow::Asterisks);
 }
 
 std::string Padded(std::string_view text, std::size_t width) {
@@ -160,10 +155,11 @@ void ShowCodeStatistics(Application& app) {
     RowText(ui, 23, row, Fit(code.Stat2, 5, 0));
     RowText(ui, 29, row, Fit(code.Stat3, 7, 2));
     RowText(ui, 39, row, code.ModeSubject ? code.ModeSubject->Key().View() : std::string_view("    "));
-    RowText(ui, 43, row, Fit(code.Stat5, 7, 2));
-    RowText(ui, 50, row, Fit(code.Stat6, 7, 2));
-    RowText(ui, 57, row, Fit(code.Stat7, 7, 2));
-    RowText(ui, 64, row, Fit(code.Stat8, 7, 2));
+    // A blank before each column keeps it apart from the one on its left.
+    RowText(ui, 43, row, " " + Fit(code.Stat5, 6, 2));
+    RowText(ui, 50, row, " " + Fit(code.Stat6, 6, 2));
+    RowText(ui, 57, row, " " + Fit(code.Stat7, 6, 2));
+    RowText(ui, 64, row, " " + Fit(code.Stat8, 6, 2));
   };
   view.Print = [&] { PrintReport(app, MessageNumber::PrintingStatisticsTable, [&] { return StatisticsReport(m.Codes); }); };
   RunResultWindow(app, window, view);
@@ -199,9 +195,10 @@ void ExportFrequencies(Application& app) {
 namespace {
 
 // The sample of the study now loaded: a code picked in the code panel and
-// its statistics. None when the lists are empty (EmptyCodesOrSubjects) or no code is
-// picked.
-std::optional<StudentSample> SampleOfModel(Application& app, bool second, bool subjectCounts) {
+// its count per subject. None when the lists are empty (EmptyCodesOrSubjects)
+// or no code is picked. The model keeps the code statistics and each
+// subject's count of the code in Stat2, as after the test.
+std::optional<StudentSample> SampleOfModel(Application& app, bool second) {
   if (!ListsAreThere(app)) return std::nullopt;
   Model& m = app.Model;
   CatalogEntry* code = nullptr;
@@ -214,33 +211,34 @@ std::optional<StudentSample> SampleOfModel(Application& app, bool second, bool s
   if (!code) return std::nullopt;
   const ScreenSnapshot progress = SaveScreen(app);
   MessageBox(app, second ? MessageNumber::SecondSampleProgress : MessageNumber::FirstSampleProgress, false);
-  StudentSample sample = TakeSample(m, PairCounts(m.Transcript), *code, ShownPath(app.TranscriptionFileName), subjectCounts);
+  const PairCounts counts(m.Transcript);
+  CodeStatistics(counts, m.Codes, m.Subjects);
+  for (CatalogEntry* subject = First(m.Subjects); subject; subject = Next(subject))
+    subject->Stat2 = counts.Count(code->Key().View(), subject->Key().View());
+  StudentSample sample = TakeSample(m.Subjects, counts, code->Key(), ShownPath(app.TranscriptionFileName));
   RestoreScreen(app, progress);
   return sample;
 }
 
-// StudentProgress while the test computes; its failure message, if any.
-std::optional<StudentResult> ComputeT(Application& app, const StudentSample& first, const StudentSample& second,
-                                      StudentResult (*test)(const StudentSample&, const StudentSample&)) {
+// StudentProgress while the test computes; its failure message, if any, or
+// the table's message before the window.
+std::optional<StudentResult> ComputeT(Application& app, StudentKind kind, const StudentSample& first,
+                                      const StudentSample& second) {
   const ScreenSnapshot progress = SaveScreen(app);
   MessageBox(app, MessageNumber::StudentProgress, false);
-  const StudentResult result = test(first, second);
+  const StudentResult result =
+      StudentTest(kind, first, second, FindDataFile(app, std::string(StudentTableFileName)));
   RestoreScreen(app, progress);
-  if (result.Message == 0) return result;
-  MessageBox(app, result.Message, true);
-  return std::nullopt;
+  if (result.Message != 0) {
+    MessageBox(app, result.Message, true);
+    return std::nullopt;
+  }
+  if (result.TableMessage != 0) MessageBox(app, result.TableMessage, true);
+  return result;
 }
 
-double Percentile(Application& app, double t, double degreesOfFreedom) {
-  const TablePercentileResult found =
-      TablePercentileOfFile(FindDataFile(app, std::string(StudentTableFileName)), t, degreesOfFreedom);
-  if (found.Message != 0) MessageBox(app, found.Message, true);
-  return found.Percentile;
-}
-
-void ShowStudentWindow(Application& app, StudentKind kind, const StudentSample& first, const StudentSample& second,
-                       const StudentResult& result, double percentile) {
-  const bool independent = kind == StudentKind::Independent;
+void ShowStudentWindow(Application& app, const StudentResult& result) {
+  const bool independent = result.Kind == StudentKind::Independent;
   ResultWindow window;
   window.Box = {15, 6, 68, 19};
   window.Title = independent ? ResultField{20, 6, " t de Student para muestras independientes ", ResultInk::Frame}
@@ -253,23 +251,20 @@ void ShowStudentWindow(Application& app, StudentKind kind, const StudentSample& 
       {19, 16, "t de Student"},
       {19, 17, "Grados de libertad"},
       {19, 18, "Valor según tablas"_cp},
+      {47, 18, "p bilateral"},
       {16, 14, std::string(52, '\xC4'), ResultInk::Label},
-      {20, 9, FitPath(first.FileName, 47), ResultInk::Value},
-      {20, 11, FitPath(second.FileName, 47), ResultInk::Value},
-      {63, 12, std::string(first.Code.View()), ResultInk::Value},
-      {63, 13, std::string(second.Code.View()), ResultInk::Value},
+      {20, 9, FitPath(result.FirstFile, 47), ResultInk::Value},
+      {20, 11, FitPath(result.SecondFile, 47), ResultInk::Value},
+      {63, 12, result.FirstCode.Str(), ResultInk::Value},
+      {63, 13, result.SecondCode.Str(), ResultInk::Value},
       {32, 16, Fit(result.T, 10, independent ? 3 : 4), ResultInk::Value},
       {37, 17, Fit(result.DegreesOfFreedom, 6, 0), ResultInk::Value},
-      {independent ? 39 : 38, 18, Fit(percentile, 5, 3), ResultInk::Value},
+      {independent ? 39 : 38, 18, Fit(result.TableValue, 5, 3), ResultInk::Value},
+      {59, 18, Fit(result.TwoSidedP, 6, 4), ResultInk::Value},
   };
   window.EnterLeaves = true;
   ResultView view;
-  view.Print = [&] {
-    PrintReport(app, MessageNumber::PrintingStudent, [&] {
-      return StudentReport(kind, first.FileName, second.FileName, first.Code.View(), second.Code.View(), result.T,
-                           result.DegreesOfFreedom, percentile);
-    });
-  };
+  view.Print = [&] { PrintReport(app, MessageNumber::PrintingStudent, [&] { return StudentReport(result); }); };
   ShowResultWindow(app, window, view);
 }
 
@@ -277,21 +272,19 @@ void ShowStudentWindow(Application& app, StudentKind kind, const StudentSample& 
 
 void ShowIndependentT(Application& app) {
   OpenFileDialog(app, OpenKind::FirstSample);
-  const std::optional<StudentSample> first = SampleOfModel(app, false, false);
+  const std::optional<StudentSample> first = SampleOfModel(app, false);
   if (!first) return;
   // Without a second file the second sample comes from the first one.
   OpenFileDialog(app, OpenKind::SecondSample);
-  const std::optional<StudentSample> second = SampleOfModel(app, true, false);
+  const std::optional<StudentSample> second = SampleOfModel(app, true);
   if (!second) return;
-  const std::optional<StudentResult> result = ComputeT(app, *first, *second, IndependentT);
-  if (!result) return;
-  const double percentile = Percentile(app, result->T, result->DegreesOfFreedom);
-  ShowStudentWindow(app, StudentKind::Independent, *first, *second, *result, percentile);
+  const std::optional<StudentResult> result = ComputeT(app, StudentKind::Independent, *first, *second);
+  if (result) ShowStudentWindow(app, *result);
 }
 
 void ShowDependentT(Application& app) {
   OpenFileDialog(app, OpenKind::FirstSample);
-  const std::optional<StudentSample> first = SampleOfModel(app, false, true);
+  const std::optional<StudentSample> first = SampleOfModel(app, false);
   if (!first) return;
   // The first file's subjects wait aside while the second file is loaded
   // (and go with this command). When no second file is loaded they go back
@@ -303,12 +296,10 @@ void ShowDependentT(Application& app) {
     RefreshAllPanels(app);
     return;
   }
-  const std::optional<StudentSample> second = SampleOfModel(app, true, true);
+  const std::optional<StudentSample> second = SampleOfModel(app, true);
   if (!second) return;
-  const std::optional<StudentResult> result = ComputeT(app, *first, *second, DependentT);
-  if (!result) return;
-  const double percentile = Percentile(app, result->T, result->DegreesOfFreedom);
-  ShowStudentWindow(app, StudentKind::Dependent, *first, *second, *result, percentile);
+  const std::optional<StudentResult> result = ComputeT(app, StudentKind::Dependent, *first, *second);
+  if (result) ShowStudentWindow(app, *result);
 }
 
 }  // namespace valdo

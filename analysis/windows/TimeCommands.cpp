@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "model/FixedDecimal.h"
 #include "analysis/windows/TimeTable.h"
 #include "model/MessageNumbers.h"
 #include "session/Application.h"
@@ -71,9 +72,7 @@ void RunTimeAnalysis(Application& app, TimeAnalysisKind kind) {
   const TimeTableResult result = Analyse(model, kind, a, b);
   StoreTimeMarks(model.Transcript, result);
   if (kind != TimeAnalysisKind::Patterns) {
-    char mean[32];
-    std::snprintf(mean, sizeof mean, "%8.2f", result.Mean);
-    PutText(app, 60, 22, " Media: " + std::string(mean) + " ", app.Colours.PanelFrameFore, app.Colours.PanelBack);
+    PutText(app, 60, 22, " Media: " + FixedDecimal(result.Mean, 8, 2, FixedOverflow::Asterisks) + " ", app.Colours.PanelFrameFore, app.Colours.PanelBack);
   }
   RunTimeTable(app, result,
                [&] { PrintReport(app, MessageNumber::PrintingTimeTable, [&] { return TimeTableReport(result); }); });

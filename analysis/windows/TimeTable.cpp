@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "model/FixedDecimal.h"
 #include "session/Application.h"
 #include "platform/CodePage.h"
 #include "ui/ResultWindow.h"
@@ -14,9 +15,7 @@ namespace {
 constexpr int Left = 34, Top = 5, Right = 79, Bottom = 21;
 
 std::string Fixed(double value, int width, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
-  return text;
+  return FixedDecimal(value, width, decimals, FixedOverflow::Asterisks);
 }
 
 void PaintRow(UiContext& ui, const TimeTableResult& result, std::size_t i, int row) {

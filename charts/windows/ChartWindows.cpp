@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <numbers>
 
+#include "model/FixedDecimal.h"
 #include "model/MessageNumbers.h"
 #include "session/Application.h"
 #include "charts/PngFile.h"
@@ -65,16 +66,15 @@ void WriteCellLabels(Application& app, const Canvas& canvas, const StrokeFont& f
       const int row = CellRow(a.Bottom) + 1 + (step < 5 * CanvasWidth / ScreenColumns ? (i + 1) % 2 : 0);
       PutLabel(app, CellColumn(x) - static_cast<int>(key.size()) / 2, row, key, back);
       const int height = max != 0 ? full * static_cast<int>(Nearest(e.Stat1)) / max : 0;
-      char value[32];
-      std::snprintf(value, sizeof value, "%.0f", e.Stat1);
-      PutLabel(app, CellColumn(x) - static_cast<int>(std::string(value).size()) / 2, CellRow(a.Bottom - height) - 1,
+      const std::string value = FixedDecimal(e.Stat1, 0, 0);
+      PutLabel(app, CellColumn(x) - static_cast<int>(value.size()) / 2, CellRow(a.Bottom - height) - 1,
                value, back);
     }
     return;
   }
   const int reach = a.CentreY - a.Top;
   int start = 0;
-  for (const ChartCategory& e : data.Categories) {
+  for (const ChartCategory& e : PieCategories(data)) {
     if (e.Stat2 == 0) continue;
     int end = start + static_cast<int>(Nearest(e.Stat2 * 360 / 100));
     if (end > 360) end = 360;
@@ -82,9 +82,7 @@ void WriteCellLabels(Application& app, const Canvas& canvas, const StrokeFont& f
     const double rad = mid * std::numbers::pi / 180;
     const int x = a.CentreX + static_cast<int>(Nearest(std::cos(rad) * reach));
     const int y = a.CentreY - static_cast<int>(Nearest(std::sin(rad) * reach));
-    char percent[32];
-    std::snprintf(percent, sizeof percent, "%5.2f", e.Stat2);
-    const std::string text = Trimmed(e.Key) + " " + percent + "%";
+    const std::string text = Trimmed(e.Key) + " " + FixedDecimal(e.Stat2, 5, 2) + "%";
     const bool right = mid <= 90 || mid >= 270;
     PutLabel(app, right ? CellColumn(x) + 1 : CellColumn(x) - static_cast<int>(text.size()), CellRow(y), text, back);
     start = end;

@@ -1,8 +1,12 @@
 // The fast matching and counting against the literal steps on random
-// studies: every figure, every Hidden flag and every Kappa counter equal.
+// studies: every figure and every Hidden flag equal; Kappa's table and
+// figures those of the alignment read literally.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "analysis/JudgeAgreement.h"
+#include "analysis/Kappa.h"
 #include "analysis/Phi.h"
 #include "analysis/SecondFileScan.h"
 #include "analysis/StudyIndex.h"
@@ -52,24 +56,29 @@ TEST(JudgeOracle, ReliabilityAndKappaEqualTheLiteralSteps) {
     MemorySource kappaSource(second);
     valdo::LineReader kappaReader(kappaSource);
     ASSERT_TRUE(ReadSecondFileHeader(kappaReader));
-    const KappaResult kappa = ComputeKappa(index, kappaReader, interval);
-    const LiteralKappa expected = LiteralKappaSteps(model, second, interval);
-    EXPECT_EQ(kappa.FirstRecords, expected.N1);
-    EXPECT_EQ(kappa.SecondRecords, expected.N2);
-    EXPECT_EQ(kappa.Agreements, expected.A);
-    EXPECT_EQ(kappa.ChanceSum, expected.S);
-    EXPECT_EQ(kappa.Po, expected.Po);
-    EXPECT_EQ(kappa.Pc, expected.Pc);
-    EXPECT_EQ(kappa.Kappa, expected.Kappa);
-    EXPECT_EQ(kappa.Matched, HiddenClear(model.Transcript));
-    std::vector<std::uint32_t> counters;
-    for (const TranscriptRecord* r = First(model.Transcript); r; r = Next(r)) counters.push_back(r->KappaCount);
-    EXPECT_EQ(kappa.KappaCounts, counters);
-
-    // The stored marks are the literal ones.
-    SetAllHidden(model.Transcript, false);
-    StoreKappaMarks(model.Transcript, kappa);
-    EXPECT_EQ(HiddenClear(model.Transcript), kappa.Matched);
+    const std::int64_t tolerance = ToleranceHundredths(interval);
+    const KappaResult kappa = ComputeKappa(model.Transcript, kappaReader, tolerance);
+    const LiteralKappa expected = LiteralKappaSteps(model, second, tolerance);
+    // The table is the literal alignment's rows counted by label pair.
+    std::map<std::pair<std::string, std::string>, std::uint32_t> rows;
+    for (std::size_t i = 0; i < expected.FirstLabels.size(); ++i) ++rows[{expected.FirstLabels[i], expected.SecondLabels[i]}];
+    std::map<std::pair<std::string, std::string>, std::uint32_t> table;
+    const auto label = [&](std::size_t c) { return c < kappa.Categories.size() ? kappa.Categories[c] : "none"; };
+    for (std::size_t r = 0; r < kappa.Table.size(); ++r) {
+      for (std::size_t c = 0; c < kappa.Table.size(); ++c) {
+        if (kappa.Table[r][c] != 0) table[{label(r), label(c)}] = kappa.Table[r][c];
+      }
+    }
+    EXPECT_EQ(table, rows);
+    EXPECT_EQ(kappa.Rows, expected.FirstLabels.size());
+    EXPECT_NEAR(kappa.Po, expected.Po, 1e-12);
+    EXPECT_NEAR(kappa.Pc, expected.Pc, 1e-12);
+    EXPECT_NEAR(kappa.Kappa, expected.Kappa, 1e-9);
+    EXPECT_GE(kappa.Kappa, -1 - 1e-12);
+    EXPECT_LE(kappa.Kappa, 1 + 1e-12);
+    std::size_t disagreements = 0;
+    for (std::size_t i = 0; i < expected.FirstLabels.size(); ++i) disagreements += expected.FirstLabels[i] != expected.SecondLabels[i];
+    EXPECT_EQ(kappa.Disagreements.size(), disagreements);
   }
 }
 

@@ -96,7 +96,23 @@ TEST_F(JudgeWindows, KappaWindowShowsZeroWhenPcIsOne) {
   EXPECT_EQ(Cells(window, 19, 16, 46), Row("Pc=Probabilidad de acuerdo pos azar...", 19, " 1.00", 60));
   EXPECT_EQ(Cells(window, 19, 17, 46), Row("Indice Kappa..........................", 19, " 0.00", 60));
   for (const TranscriptRecord* r = First(t.M.Transcript); r; r = Next(r)) EXPECT_FALSE(r->Hidden());
-  EXPECT_EQ(First(t.M.Transcript)->KappaCount, 2u);
+  EXPECT_EQ(First(t.M.Transcript)->KappaCount, 1u);  // its one event agreed
+}
+
+TEST_F(JudgeWindows, KappaTableKeyShowsTheAgreementTable) {
+  WriteJudge("J1.TRN", {{"00000100", "A"}, {"00000200", "A"}, {"00000300", "B"}});
+  WriteJudge("J2.TRN", {{"00000100", "A"}, {"00000200", "B"}});
+  EditorApp t;
+  ChooseFilesAndInterval(t, "00");
+  t.Key('t').Esc().Esc();
+  ShowKappa(t.App);
+  ASSERT_TRUE(t.ScriptDone());
+  EXPECT_TRUE(t.Saw(30, 3, " Tabla de acuerdos "));
+  EXPECT_TRUE(t.Saw(5, 4, "Tabla de acuerdos (filas: primer juez; columnas: segundo juez)"));
+  // Rows A, B and none against columns A, B, none and the totals.
+  EXPECT_TRUE(t.Saw(5, 7, "A    S1           1         1         0         2"));
+  EXPECT_TRUE(t.Saw(5, 8, "B    S1           0         0         1         1"));
+  EXPECT_TRUE(t.Saw(5, 12, "Desacuerdos: 2"));
 }
 
 TEST_F(JudgeWindows, LeavingTheSecondDialogEndsTheAnalysis) {

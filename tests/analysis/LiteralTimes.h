@@ -22,7 +22,7 @@ struct Record {
 
 struct Study {
   std::vector<Record> Records;
-  double Sum = 0;
+  std::int64_t SumHundredths = 0;  // whole hundredths: the sum is exact
   long Count = 0;
 
   bool Matches(long i, const std::string& code, const std::string& subject) const {
@@ -34,6 +34,8 @@ struct Study {
   }
   bool Matches(long i, const EventPair& p) const { return Matches(i, p.Code.Str(), p.Subject.Str()); }
   double Seconds(long i) const { return TimeToSeconds(Records[static_cast<std::size_t>(i)].Time); }
+  std::int64_t Hundredths(long i) const { return TimeToHundredths(Records[static_cast<std::size_t>(i)].Time); }
+  double Sum() const { return static_cast<double>(SumHundredths) / 100; }
   Record& At(long i) { return Records[static_cast<std::size_t>(i)]; }
   long Size() const { return static_cast<long>(Records.size()); }
 
@@ -49,7 +51,7 @@ struct Study {
   void ClearIntervalEnds() {
     for (Record& r : Records) r.IntervalEnd = false;
   }
-  double Mean() const { return Count == 0 ? 0.0 : Sum / static_cast<double>(Count); }
+  double Mean() const { return Count == 0 ? 0.0 : Sum() / static_cast<double>(Count); }
 
   void TimesOfOneCode(const EventPair& p) {
     SetAllHidden(true);
@@ -59,7 +61,7 @@ struct Study {
       At(r).IntervalEnd = true;
       const long previous = PreviousVisible(r);
       if (previous >= 0) {
-        Sum += Seconds(r) - Seconds(previous);
+        SumHundredths += Hundredths(r) - Hundredths(previous);
         Count += 1;
       }
     }
@@ -72,7 +74,7 @@ struct Study {
     if (Matches(r, to)) {
       At(start).Hidden = false;
       At(r).Hidden = false;
-      Sum += Seconds(r) - Seconds(start);
+      SumHundredths += Hundredths(r) - Hundredths(start);
       if (PreviousVisible(r) >= 0) Count += 1;
       At(r).IntervalEnd = true;
       last = r;
@@ -140,7 +142,7 @@ std::vector<Row> Table(const Study& s, DifferenceMode mode, const std::string& c
     const long p = s.PreviousVisible(r);
     const bool end = s.Records[static_cast<std::size_t>(r)].IntervalEnd;
     const bool shows = p >= 0 && (mode == DifferenceMode::AllRows || end);
-    rows.push_back({r, end, s.Seconds(r), shows, shows ? std::fabs(s.Seconds(r) - s.Seconds(p)) : 0.0,
+    rows.push_back({r, end, s.Seconds(r), shows, shows ? static_cast<double>(std::llabs(s.Hundredths(r) - s.Hundredths(p))) / 100 : 0.0,
                     s.Matches(r, code, subject)});
   }
   return rows;

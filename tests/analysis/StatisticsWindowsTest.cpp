@@ -120,6 +120,24 @@ TEST(CodeStatisticsWindow, RowsOfTheWorkedExample) {
   EXPECT_TRUE(t.ScriptDone());
 }
 
+// Halves away from zero (Me 9 / 8 = 1.125 shows 1.13) and a figure too wide
+// for its column (Vr 888888.89) as asterisks, never touching its neighbours.
+TEST(CodeStatisticsWindow, HalvesRoundUpAndWideFiguresShowAsterisks) {
+  EditorApp t;
+  t.Code("A   ");
+  t.Code("B   ");
+  for (int i = 1; i <= 9; ++i) t.Subject("S" + std::to_string(i) + "  ");
+  t.Record("00000100", "A   ", "S1  ");
+  for (int i = 1; i <= 8; ++i) t.Record("00000100", "A   ", "S" + std::to_string(i) + "  ");
+  for (int i = 0; i < 1000; ++i) t.Record("00000200", "B   ", "S1  ");
+  t.Esc();
+  ShowCodeStatistics(t.App);
+  const ScreenGrid& s = Read(t, 0);
+  EXPECT_EQ(TextAt(s, 12, 9, 59), "A        8     9    1.13   S1     1.00   0.32   0.24   0.49");
+  EXPECT_EQ(TextAt(s, 12, 10, 59), "B        1  1000 1000.00   S1     0.06 888.89 ****** 942.81");
+  EXPECT_TRUE(t.ScriptDone());
+}
+
 class StatisticsFiles : public StudyTest {
  protected:
   // A study of one code A over four subjects with these counts.
@@ -172,10 +190,11 @@ TEST_F(StatisticsFiles, IndependentSamplesThroughBothDialogs) {
   EXPECT_NE(TextAt(s, 20, 9, 47).find("A.TRN"), std::string::npos);
   EXPECT_NE(TextAt(s, 20, 11, 47).find("B.TRN"), std::string::npos);
   EXPECT_EQ(TextAt(s, 17, 12, 50), " Código de referencia de la primera muestra:  A   ");
-  EXPECT_EQ(TextAt(s, 19, 16, 23), "t de Student      1.414");
+  // scipy.stats.ttest_ind([2, 4, 2, 4], [1, 3, 1, 3]): t 1.2247, p 0.2666.
+  EXPECT_EQ(TextAt(s, 19, 16, 23), "t de Student      1.225");
   EXPECT_EQ(TextAt(s, 19, 17, 24), "Grados de libertad     6");
   // Row 6 of the table: 1.134 at 0.70 and 1.440 at 0.80.
-  EXPECT_EQ(TextAt(s, 19, 18, 25), "Valor según tablas  0.792");
+  EXPECT_EQ(TextAt(s, 19, 18, 46), "Valor según tablas  0.730   p bilateral 0.2666");
   EXPECT_NE(t.App.TranscriptionFileName.find("B.TRN"), std::string::npos);
 }
 

@@ -10,6 +10,7 @@
 #include "analysis/StudentT.h"
 #include "analysis/StudentTable.h"
 #include "analysis/Study.h"
+#include "model/Catalog.h"
 #include "model/MessageNumbers.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
@@ -23,53 +24,134 @@ std::string Fixed(double x, int decimals) {
   return text;
 }
 
-StudentSample Sample(double me, double ns, double dt, std::vector<double> counts = {}) {
-  StudentSample s;
-  s.Me = me, s.NS = ns, s.DT = dt, s.SubjectCounts = std::move(counts);
-  return s;
-}
-
-TEST(IndependentT, WorkedExampleAndTooFewData) {
-  const StudentResult r = IndependentT(Sample(3, 4, 1), Sample(2, 4, 1));
-  EXPECT_EQ(r.Message, 0);
-  EXPECT_EQ(Fixed(r.T, 3), "1.414");
-  EXPECT_EQ(r.DegreesOfFreedom, 6);
-  EXPECT_EQ(IndependentT(Sample(3, 1, 0), Sample(2, 1, 0)).Message, MessageNumber::TooFewDataForStudent);  // df 0
-  EXPECT_EQ(IndependentT(Sample(3, 0, 0), Sample(2, 4, 1)).Message, MessageNumber::TooFewDataForStudent);
-  EXPECT_EQ(IndependentT(Sample(3, 2, 0), Sample(2, 3, 0)).Message, MessageNumber::StudentNegativeRoot);  // no spread
-}
-
-TEST(DependentT, MessagesAndAResult) {
-  EXPECT_EQ(DependentT(Sample(2, 3, 0.82, {1, 2, 3}), Sample(2, 3, 0, {2, 2, 2})).Message, MessageNumber::TooFewDataForStudent);
-  EXPECT_EQ(DependentT(Sample(1, 5, 1, {1, 1, 1, 1, 1}), Sample(1, 5, 1, {1, 1, 1, 1, 1, 1})).Message,
-            MessageNumber::SampleSubjectCountsDiffer);
-  EXPECT_EQ(DependentT(Sample(1, 1, 0, {1}), Sample(1, 1, 0, {2})).Message, MessageNumber::TooFewDataForStudent);
-  // Perfectly correlated pairs with equal spreads leave no variance.
-  EXPECT_EQ(DependentT(Sample(2, 3, 1, {1, 2, 3}), Sample(3, 3, 1, {2, 3, 4})).Message, MessageNumber::StudentNegativeRoot);
-
-  // x = 1 2 3 4, y = 2 2 4 3: n 4, Σx 10, Σx² 30, Σy 11, Σy² 33, Σxy 30,
-  // B1 20, B2 11, r (120 - 110) / √220; e = s / √3.
-  const double s1 = std::sqrt(1.25), s2 = std::sqrt(0.6875);
-  const StudentResult r = DependentT(Sample(2.5, 4, s1, {1, 2, 3, 4}), Sample(2.75, 4, s2, {2, 2, 4, 3}));
-  const double e1 = s1 / std::sqrt(3.0), e2 = s2 / std::sqrt(3.0), rho = 10 / std::sqrt(220.0);
-  EXPECT_EQ(r.Message, 0);
-  EXPECT_DOUBLE_EQ(r.T, -0.25 / std::sqrt(e1 * e1 + e2 * e2 - 2 * rho * e1 * e2));
-  EXPECT_EQ(r.DegreesOfFreedom, 3);
-}
-
-TEST(TakeSample, KeepsTheCodeStatisticsAndTheSubjectCounts) {
+// A study of code "A" whose individual subjects keys[i] show it counts[i]
+// times, some through a record's second or third pair. A group of them and
+// a generated subject show the code too and take no part in a sample.
+Model CountStudy(const std::vector<std::string>& keys, const std::vector<int>& counts) {
   Model m;
   test::AddCodes(m, {{"A   ", "a"}, {"B   ", "b"}});
-  test::AddSubjects(m, {{"S1  ", ""}, {"S2  ", ""}, {"S3  ", ""}});
-  for (const char* s : {"S1  ", "S1  ", "S1  ", "S1  ", "S3  ", "S3  "}) test::AddRecord(m, {"A   ", s});
-  const StudentSample s = TakeSample(m, PairCounts(m.Transcript), *First(m.Codes), "X.TRN", true);
+  for (const std::string& key : keys) AppendEntry(m, m.Subjects, key, "", MemoryCheck::None);
+  test::AddSubjects(m, {{"*G  ", keys.front()}, {"+X  ", ""}});
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    int left = counts[i];
+    for (; left >= 2; left -= 2) test::AddRecord(m, {"B   ", keys[i], "A   ", keys[i], "A   ", keys[i]});
+    if (left == 1) test::AddRecord(m, {"A   ", keys[i], "B   ", "*G  "});
+  }
+  test::AddRecord(m, {"A   ", "*G  ", "A   ", "+X  "});
+  return m;
+}
+
+std::vector<std::string> Keys(const char* prefix, std::size_t n, bool reversed = false) {
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t number = reversed ? n - i : i + 1;
+    keys.push_back(prefix + std::string(number < 10 ? "0" : "") + std::to_string(number) + " ");
+  }
+  return keys;
+}
+
+StudentSample SampleOf(const std::vector<std::string>& keys, const std::vector<int>& counts) {
+  const Model m = CountStudy(keys, counts);
+  return TakeSample(m.Subjects, PairCounts(m.Transcript), KeyCell("A   "), "X.TRN");
+}
+
+template <class T>
+std::vector<T> Reversed(std::vector<T> v) {
+  return {v.rbegin(), v.rend()};
+}
+
+// Student's sleep data (extra hours of sleep x 10 + 20) and small samples
+// with subjects that never show the code.
+const std::vector<int> Sleep1 = {27, 4, 18, 8, 19, 54, 57, 28, 20, 40};
+const std::vector<int> Sleep2 = {39, 28, 31, 21, 19, 64, 75, 36, 66, 54};
+
+TEST(TakeSample, CountsEveryIndividualSubjectZerosIncluded) {
+  const StudentSample s = SampleOf({"S1  ", "S2  ", "S3  "}, {4, 0, 3});
   EXPECT_EQ(s.Code, "A   ");
-  EXPECT_EQ(s.NS, 2);
-  EXPECT_EQ(s.Me, 3);
-  EXPECT_EQ(Fixed(s.DT, 2), "1.91");
-  EXPECT_EQ(s.SubjectCounts, (std::vector<double>{4, 0, 2}));
-  EXPECT_EQ(Next(First(m.Subjects))->Stat2, 0);
-  EXPECT_EQ(Last(m.Subjects)->Stat2, 2);
+  EXPECT_EQ(s.Subjects, (std::vector<KeyCell>{"S1  ", "S2  ", "S3  "}));
+  EXPECT_EQ(s.Counts, (std::vector<double>{4, 0, 3}));
+}
+
+// Expected t, df and p from scipy.stats.ttest_ind (independent) and
+// scipy.stats.ttest_rel (dependent) on the same counts.
+TEST(StudentT, AgreesWithAStatisticsPackage) {
+  struct Case {
+    const char* Name;
+    StudentKind Kind;
+    std::vector<std::string> FirstKeys;
+    std::vector<int> First;
+    std::vector<std::string> SecondKeys;
+    std::vector<int> Second;
+    double T, Df, P;
+  };
+  const std::vector<Case> cases = {
+      {"sleep", StudentKind::Independent, Keys("S", 10), Sleep1, Keys("T", 10), Sleep2, -1.8608134674868526, 18,
+       0.07918671421593818},
+      {"zeros", StudentKind::Independent, Keys("S", 8), {0, 0, 3, 5, 2, 0, 4, 1}, Keys("T", 10),
+       {2, 6, 0, 7, 5, 3, 8, 4, 6, 2}, -2.2183746233965214, 16, 0.0413445906886063},
+      {"few showing", StudentKind::Independent, Keys("S", 5), {0, 0, 0, 1, 3}, Keys("T", 6), {2, 4, 1, 0, 2, 5},
+       -1.5463701604171716, 9, 0.1564178677659229},
+      {"sleep paired", StudentKind::Dependent, Keys("S", 10), Sleep1, Keys("S", 10), Sleep2, -4.062127683382036, 9,
+       0.0028328901973842732},
+      // The same subjects listed in another order still pair by key.
+      {"paired by key", StudentKind::Dependent, Keys("S", 10), Sleep1, Keys("S", 10, true), Reversed(Sleep2),
+       -4.062127683382036, 9, 0.0028328901973842732},
+      // Other keys: by position.
+      {"paired by position", StudentKind::Dependent, Keys("S", 10), Sleep1, Keys("T", 10, true), Reversed(Sleep2),
+       -1.3971667007700759, 9, 0.19585110989985452},
+      {"constant second", StudentKind::Dependent, Keys("S", 5), {1, 2, 5, 3, 0}, Keys("S", 5), {2, 2, 2, 2, 2},
+       0.2324952774876386, 4, 0.8275647196020317},
+  };
+  for (const Case& c : cases) {
+    const StudentResult r = StudentTest(c.Kind, SampleOf(c.FirstKeys, c.First), SampleOf(c.SecondKeys, c.Second),
+                                        std::string(VALDO_SOURCE_DATA_DIR) + "/STIDENT.TBL");
+    EXPECT_EQ(r.Message, 0) << c.Name;
+    EXPECT_NEAR(r.T, c.T, 1e-9) << c.Name;
+    EXPECT_EQ(r.DegreesOfFreedom, c.Df) << c.Name;
+    EXPECT_NEAR(r.TwoSidedP, c.P, 1e-9) << c.Name;
+    EXPECT_EQ(r.TableMessage, 0) << c.Name;
+    EXPECT_GT(r.TableValue, 0) << c.Name;
+    EXPECT_EQ(r.N1, static_cast<int>(c.First.size())) << c.Name;
+  }
+}
+
+TEST(StudentT, EndsWithItsMessageWhenThereIsNoResult) {
+  struct Case {
+    const char* Name;
+    StudentKind Kind;
+    std::vector<int> First, Second;
+    int Message;
+  };
+  const std::vector<Case> cases = {
+      {"one subject each", StudentKind::Independent, {3}, {1}, MessageNumber::TooFewDataForStudent},
+      {"no spread", StudentKind::Independent, {2, 2}, {3, 3, 3}, MessageNumber::StudentNegativeRoot},
+      {"five against six", StudentKind::Dependent, {1, 1, 1, 1, 1}, {1, 2, 1, 2, 1, 2},
+       MessageNumber::SampleSubjectCountsDiffer},
+      {"differences all 1", StudentKind::Dependent, {1, 2, 3}, {2, 3, 4}, MessageNumber::TooFewDataForStudent},
+      {"one pair", StudentKind::Dependent, {1}, {2}, MessageNumber::TooFewDataForStudent},
+  };
+  for (const Case& c : cases) {
+    const StudentResult r = StudentTest(c.Kind, SampleOf(Keys("S", c.First.size()), c.First),
+                                        SampleOf(Keys("S", c.Second.size()), c.Second), "");
+    EXPECT_EQ(r.Message, c.Message) << c.Name;
+  }
+}
+
+// Two-sided p at the 0.05 and 0.10 critical values of published t tables.
+TEST(StudentTwoSidedP, MatchesPublishedCriticalValues) {
+  struct Case {
+    double T, Df, P;
+  };
+  for (const Case& c : std::vector<Case>{{12.706, 1, 0.05},
+                                         {4.303, 2, 0.05},
+                                         {2.228, 10, 0.05},
+                                         {1.812, 10, 0.10},
+                                         {2.042, 30, 0.05},
+                                         {-2.042, 30, 0.05},
+                                         {1.980, 120, 0.05},
+                                         {0, 7, 1}}) {
+    EXPECT_NEAR(StudentTwoSidedP(c.T, c.Df), c.P, 2e-4) << c.T << " " << c.Df;
+  }
 }
 
 const std::string Table =

@@ -101,7 +101,7 @@ TEST_P(TimeOracle, PassesAndTableEqualTheLiteralSteps) {
 
     const std::string code = result.MatchCode.Str();
     const std::string subject = result.MatchSubject.Str();
-    EXPECT_EQ(result.Sum, s.Sum);
+    EXPECT_EQ(result.Sum, s.Sum());
     EXPECT_EQ(result.Count, s.Count);
     EXPECT_EQ(result.Mean, kind == 3 ? 0.0 : s.Mean());
 

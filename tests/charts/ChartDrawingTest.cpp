@@ -102,7 +102,7 @@ TEST(BarChart, HeightsScaleNearestFrequenciesToTheLargest) {
   EXPECT_EQ(CountColour(canvas, 3), 0) << "a frequency of 0 is a flat bar on the axis";
 }
 
-TEST(BarChart, NoOccurrencesDrawFlatBarsAndBarsPastTheFifteenthTakeColoursAgain) {
+TEST(BarChart, NoOccurrencesDrawFlatBarsAndNoBarTakesTheBackground) {
   const StrokeFont& font = ChartFont();
   const Canvas none = DrawWholeChart(font, ChartForm::Bar, Bars({0, 0, 0}), false);
   for (int colour = 1; colour <= 6; ++colour) EXPECT_EQ(CountColour(none, colour), 0);
@@ -112,9 +112,18 @@ TEST(BarChart, NoOccurrencesDrawFlatBarsAndBarsPastTheFifteenthTakeColoursAgain)
   const Canvas canvas = DrawWholeChart(font, ChartForm::Bar, many, false);
   const ChartArea a = ChartAreaOf(canvas, font, ChartForm::Bar);
   const int step = (a.Right - a.Left) / 18;
-  EXPECT_EQ(PixelAt(canvas, 15 * step + a.Left, a.Bottom - 5), 15);
-  EXPECT_EQ(PixelAt(canvas, 16 * step + a.Left, a.Bottom - 5), 1);
-  EXPECT_EQ(PixelAt(canvas, 17 * step + a.Left, a.Bottom - 5), 2);
+  // The colours 1 to 15 in turn, the page's grey left out: the seventh bar
+  // is not drawn in the background's colour.
+  struct Bar {
+    int Index, Colour;
+  };
+  for (const Bar& b : std::vector<Bar>{{1, 1}, {6, 6}, {7, 8}, {8, 9}, {14, 15}, {15, 1}, {16, 2}, {17, 3}}) {
+    EXPECT_EQ(PixelAt(canvas, b.Index * step + a.Left, a.Bottom - 5), b.Colour) << b.Index;
+  }
+  // A black page (monochrome) leaves out black only.
+  const Canvas black = DrawWholeChart(font, ChartForm::Bar, many, true);
+  EXPECT_EQ(PixelAt(black, 7 * step + a.Left, a.Bottom - 5), 7);
+  EXPECT_EQ(PixelAt(black, 16 * step + a.Left, a.Bottom - 5), 1);
   // One category stands in the middle of the axis.
   const Canvas one = DrawWholeChart(font, ChartForm::Bar, Bars({4}), false);
   EXPECT_EQ(PixelAt(one, (a.Right - a.Left) / 2 + a.Left, a.Bottom - 5), 1);
@@ -219,6 +228,31 @@ TEST(ChartData, CountsTheCurrentEntryAndReadsTheCategories) {
   test::AddCodes(single, {{"A   ", "a"}});
   test::AddSubjects(single, {{"S1  ", "s1"}});
   EXPECT_FALSE(CountChart(single, PairCounts(single.Transcript), ChartFamily::Code, *First(single.Codes)).Paging);
+}
+
+// The pie of a code is a whole over the individual subjects: the group *G
+// of S1 and S2 (and its own pair) stays on the bars only.
+TEST(ChartData, PieOfACodeIsTheIndividualSubjectsAndAddsUpTo100) {
+  Model m;
+  test::AddCodes(m, {{"A   ", "a"}});
+  test::AddSubjects(m, {{"S1  ", "s1"}, {"S2  ", "s2"}, {"S3  ", "s3"}, {"*G  ", "S1   S2  "}});
+  test::AddRecord(m, {"A   ", "S1  ", "A   ", "S2  "});
+  test::AddRecord(m, {"A   ", "S1  ", "A   ", "S3  "});
+  test::AddRecord(m, {"A   ", "*G  "});
+  const ChartData a = CountChart(m, PairCounts(m.Transcript), ChartFamily::Code, *First(m.Codes));
+  ASSERT_EQ(a.Categories.size(), 4u);  // the bars keep the group
+  const std::vector<ChartCategory> pie = PieCategories(a);
+  ASSERT_EQ(pie.size(), 3u);
+  double sum = 0;
+  for (const ChartCategory& slice : pie) sum += slice.Stat2;
+  EXPECT_DOUBLE_EQ(sum, 100);
+  EXPECT_EQ(pie[0].Key, "S1  ");
+  EXPECT_DOUBLE_EQ(pie[0].Stat2, 50);
+  EXPECT_DOUBLE_EQ(pie[1].Stat2, 25);
+  // The pie of a subject is its codes as counted.
+  const ChartData s1 = CountChart(m, PairCounts(m.Transcript), ChartFamily::Subject, *First(m.Subjects));
+  EXPECT_EQ(PieCategories(s1).size(), s1.Categories.size());
+  EXPECT_DOUBLE_EQ(PieCategories(s1)[0].Stat2, 100);
 }
 
 }  // namespace

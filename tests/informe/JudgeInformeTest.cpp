@@ -116,4 +116,22 @@ TEST_F(JudgeInformeTest, OptionsAndFilesTheyNeed) {
   EXPECT_NE(foreign.Err.find("El fichero no contiene una transcripción"), std::string::npos) << foreign.Err;
 }
 
+// A and B at 1.00 s, A alone at 1.01 s, interval 0: no window lacks them
+// both (c 0) and no B is without an A (a 0), so the column a + c is empty
+// while both rows are not (b 1, d 1): PHI is undefined, the message and
+// status 1, no report.
+TEST_F(JudgeInformeTest, PhiOfAnEmptyColumnIsItsMessage) {
+  Model model;
+  AppendEntry(model, model.Codes, "A   ", "Uno", MemoryCheck::None);
+  AppendEntry(model, model.Codes, "B   ", "Dos", MemoryCheck::None);
+  AppendEntry(model, model.Subjects, "S1  ", "Ana", MemoryCheck::None);
+  test::AddRecord(model, "00000100", {{"A", "S1"}, {"B", "S1"}});
+  test::AddRecord(model, "00000101", {{"A", "S1"}});
+  ASSERT_EQ(WriteTranscription("JUNTOS.TRN", model), 0);
+  const Outcome out = Informe({"phi", "JUNTOS.TRN", "--par", "A:S1", "--par", "B:S1", "--intervalo", "0"});
+  EXPECT_EQ(out.Status, 1);
+  EXPECT_EQ(out.Out, "");
+  EXPECT_EQ(out.Err, "valdo-informe: Error: Denominador=0   (a+c=0 o b+d=0)\n");
+}
+
 }  // namespace valdo

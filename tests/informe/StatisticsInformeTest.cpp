@@ -29,9 +29,9 @@ using test::Outcome;
 
 // A study of codes A, B over subjects S1, S2 and the group *G; count[i] pairs
 // of A with subject i.
-void WriteStudy(const std::string& name, const std::vector<int>& counts) {
+void WriteStudy(const std::string& name, const std::vector<int>& counts, const std::string& firstCode = "A   ") {
   Model m;
-  AppendEntry(m, m.Codes, "A   ", "Aplaude", MemoryCheck::None);
+  AppendEntry(m, m.Codes, firstCode, "Aplaude", MemoryCheck::None);
   AppendEntry(m, m.Codes, "B   ", "Bosteza", MemoryCheck::None);
   for (std::size_t i = 0; i < counts.size(); ++i) {
     const std::string key = "S" + std::to_string(i + 1) + "  ";
@@ -39,7 +39,7 @@ void WriteStudy(const std::string& name, const std::vector<int>& counts) {
     for (int n = 0; n < counts[i]; ++n) {
       RecordValue v;
       v.Time = "00000100";
-      v.Pairs[0] = {"A   ", key};
+      v.Pairs[0] = {firstCode, key};
       v.Pairs[1] = {"B   ", n % 2 ? key : ""};
       InsertRecord(m, m.Transcript, v, MemoryCheck::None);
     }
@@ -125,6 +125,18 @@ TEST_F(StatisticsInformeTest, StudentFailuresAreMessages) {
   const Outcome oneCode = Informe({"student-dependientes", "--codigo", "A", "PRIMERA.TRN", "SEGUNDA.TRN"});
   EXPECT_EQ(oneCode.Status, 2);
   EXPECT_EQ(oneCode.Out, "");
+}
+
+TEST_F(StatisticsInformeTest, SecondCodeIsTheSecondFiles) {
+  WriteStudy("OTRA.TRN", {1, 5, 2, 0}, "C   ");
+  const Outcome found = Informe({"student-independientes", "--codigo", "A", "--codigo", "C", "PRIMERA.TRN", "OTRA.TRN"});
+  EXPECT_EQ(found.Status, 0) << found.Err;
+  // Counts 2 4 2 4 against 1 5 2 0: scipy.stats.ttest_ind gives t 0.8164965809277261, p 0.44541555534797017.
+  EXPECT_NE(found.Out.find("t de Student:     0.8165"), std::string::npos) << found.Out;
+  EXPECT_NE(found.Out.find("Probabilidad bilateral (p): 0.4454"), std::string::npos) << found.Out;
+  const Outcome unknown = Informe({"student-independientes", "--codigo", "A", "--codigo", "A", "PRIMERA.TRN", "OTRA.TRN"});
+  EXPECT_EQ(unknown.Status, 2);
+  EXPECT_NE(unknown.Err.find("OTRA.TRN"), std::string::npos);
 }
 
 }  // namespace valdo

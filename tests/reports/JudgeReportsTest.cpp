@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "analysis/Kappa.h"
 #include "platform/CodePage.h"
 #include "reports/JudgeReports.h"
 #include "reports/PageWriter.h"
@@ -29,7 +30,17 @@ bool HasLine(const ReportDocument& doc, const std::string& utf8) {
 }
 
 const ReliabilityReportData Reliability{"/home/obs/JUEZ1.TRN", "/home/obs/JUEZ2.TRN", 2, 6, 6, 0.5};
-const KappaReportData Kappa{"/home/obs/JUEZ1.TRN", "/home/obs/JUEZ2.TRN", 0, 1, 0.5, 1};
+// A S1, A S1, B S1, B S1 against A S1, B S1, B S1, B S1 a second apart:
+// one confusion at 2 s; Po 0.75, Pc (2 x 1 + 2 x 3) / 16 = 0.50, Kappa 0.50.
+KappaResult KappaFigures() {
+  const auto events = [](std::vector<const char*> codes) {
+    std::vector<JudgeEvent> list;
+    for (std::size_t i = 0; i < codes.size(); ++i) list.push_back({100 * static_cast<std::int64_t>(i + 1), codes[i], "S1  ", i});
+    return list;
+  };
+  return KappaOfEvents(events({"A   ", "A   ", "B   ", "B   "}), events({"A   ", "B   ", "B   ", "B   "}), 0, 4);
+}
+const KappaReportData Kappa{"/home/obs/JUEZ1.TRN", "/home/obs/JUEZ2.TRN", 0, KappaFigures()};
 const PhiReportData Phi{"A   ", "S1  ", "B   ", "S2  ", 1.5, 2, 8, 40, 10, 300 / std::sqrt(378000.0)};
 
 }  // namespace
@@ -49,9 +60,15 @@ TEST(JudgeReportsTest, LineFormats) {
   const ReportDocument kappa = KappaReport(Kappa);
   EXPECT_TRUE(HasLine(kappa, "      Indice Kappa "));
   EXPECT_TRUE(HasLine(kappa, "    Segundo ficheri...................: /home/obs/JUEZ2.TRN"));
-  EXPECT_TRUE(HasLine(kappa, "    Po=Proporción de concordancia........:  1.00"));
+  EXPECT_TRUE(HasLine(kappa, "    Po=Proporción de concordancia........:  0.75"));
   EXPECT_TRUE(HasLine(kappa, "    Pc=Probabilidad de acuerdo por azar..:  0.50"));
-  EXPECT_TRUE(HasLine(kappa, "    Indice Kappa.........................:       1.00"));
+  EXPECT_TRUE(HasLine(kappa, "    Indice Kappa.........................:       0.50"));
+  // The agreement table with its totals, then the disagreement.
+  EXPECT_TRUE(HasLine(kappa, "                A    S1   B    S1 (ninguno)     Total"));
+  EXPECT_TRUE(HasLine(kappa, "    A    S1           1         1         0         2"));
+  EXPECT_TRUE(HasLine(kappa, "    B    S1           0         2         0         2"));
+  EXPECT_TRUE(HasLine(kappa, "    Total             1         3         0         4"));
+  EXPECT_TRUE(HasLine(kappa, "    00:00:02.00    A    S1        B    S1"));
   const ReportDocument phi = PhiReport(Phi);
   EXPECT_TRUE(HasLine(phi, "                          │ 1  │a       2│b       8│       10"));
   EXPECT_TRUE(HasLine(phi, "                   B      ├────┼─────────┼─────────┤"));

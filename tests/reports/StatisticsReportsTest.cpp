@@ -61,11 +61,22 @@ TEST(StatisticsReportsTest, StatisticsTable) {
 }
 
 TEST(StatisticsReportsTest, StudentReports) {
-  ExpectGolden(StudentReport(StudentKind::Independent, "/home/obs/PRIMERA.TRN", "/home/obs/SEGUNDA.TRN", "LLO ",
-                             "RIE ", 1.41421356, 6, 0.7965),
+  const auto result = [](StudentKind kind, const char* secondCode, double t, double df, double table, double p) {
+    StudentResult r;
+    r.Kind = kind;
+    r.FirstFile = "/home/obs/PRIMERA.TRN";
+    r.SecondFile = "/home/obs/SEGUNDA.TRN";
+    r.FirstCode = "LLO ";
+    r.SecondCode = secondCode;
+    r.T = t;
+    r.DegreesOfFreedom = df;
+    r.TableValue = table;
+    r.TwoSidedP = p;
+    return r;
+  };
+  ExpectGolden(StudentReport(result(StudentKind::Independent, "RIE ", 1.41421356, 6, 0.7965, 0.20695)),
                "student-independientes.txt");
-  ExpectGolden(StudentReport(StudentKind::Dependent, "/home/obs/PRIMERA.TRN", "/home/obs/SEGUNDA.TRN", "LLO ",
-                             "LLO ", -12345.678912, 3, 0.95),
+  ExpectGolden(StudentReport(result(StudentKind::Dependent, "LLO ", -12345.678912, 3, 0.95, 0.00004)),
                "student-dependientes.txt");
 }
 

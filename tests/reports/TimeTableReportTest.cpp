@@ -101,8 +101,12 @@ ReportDocument LiteralTimeTable(const TranscriptList& list, const TimeTableResul
   if (!printed) {
     AddLine(doc, "           No se encontraron ocurrencias");
   } else if (result.Title != "Búsqueda de patrones"_cp) {
+    // The mean of whole hundredths in hundredths, halves away from zero.
+    const std::int64_t hundredths =
+        result.Count == 0 ? 0 : (2 * result.SumHundredths + result.Count) / (2 * result.Count);
     char number[64];
-    std::snprintf(number, sizeof number, "%7.2f", result.Mean);
+    std::snprintf(number, sizeof number, "%4lld.%02lld", static_cast<long long>(hundredths / 100),
+                  static_cast<long long>(hundredths % 100));
     AddLine(doc, std::string("            Media: ") + number);
   }
   return doc;
