@@ -104,7 +104,8 @@
   /* Refused as a partition text or label: the partition file reader would */ \
   /* take such a text line for the end of the list */ \
   Row(ReservedPartitionText,   392, "#{Fin Lista}# no puede ser partición ni etiqueta") \
-  Row(ReadInPartQuestion,      393, "No se leyó todo el fichero: grabar encima perderá el resto. ¿Grabar? (S/N)")
+  Row(ReadInPartQuestion,      393, "No se leyó todo el fichero: grabar encima perderá el resto. ¿Grabar? (S/N)") \
+  Row(Utf8FileRead,            430, "Fichero en UTF-8: leído en código 437, y así se grabará")
 
 namespace valdo {
 

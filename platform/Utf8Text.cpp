@@ -103,6 +103,16 @@ void Utf8Scan::Feed(std::string_view bytes) {
   }
 }
 
+std::size_t Utf8CompleteLength(std::string_view bytes) {
+  for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+    const auto c = static_cast<unsigned char>(bytes[bytes.size() - back]);
+    if ((c & 0xC0) == 0x80) continue;
+    const std::size_t announced = AnnouncedLength(c);
+    return announced > back ? bytes.size() - back : bytes.size();
+  }
+  return bytes.size();
+}
+
 bool IsUtf8BeyondAscii(std::string_view bytes) {
   Utf8Scan scan;
   scan.Feed(bytes);

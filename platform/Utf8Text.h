@@ -25,6 +25,8 @@ class Utf8Scan {
   bool Valid() const { return !Broken && CarryLength == 0; }
   // At least one sequence of two bytes or more was seen.
   bool Multibyte() const { return SawMultibyte; }
+  // A byte fed so far can be no part of UTF-8, whatever follows.
+  bool Failed() const { return Broken; }
 
  private:
   bool Broken = false;
@@ -32,6 +34,10 @@ class Utf8Scan {
   char Carry[4] = {};
   std::size_t CarryLength = 0;
 };
+
+// The length of the bytes without a sequence cut short at their end (the
+// rest may follow in the next piece of a file).
+std::size_t Utf8CompleteLength(std::string_view bytes);
 
 // True when the text is UTF-8 that holds characters beyond ASCII.
 bool IsUtf8BeyondAscii(std::string_view bytes);
