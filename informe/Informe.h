@@ -7,7 +7,8 @@
 // program reads the study files of the row (the first transcription file as
 // the model, as the program opens it), checks the options against the
 // study, builds the row's report and writes its printer bytes, as UTF-8 or
-// with --cp437 unchanged. It never writes to a study file.
+// with --cp437 unchanged; with --csv it writes the row's result as one tidy
+// CSV table instead. It never writes to a study file.
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "model/Model.h"
+#include "reports/CsvTable.h"
 #include "reports/ReportDocument.h"
 
 namespace valdo {
@@ -81,6 +83,9 @@ struct InformeRow {
   // For an export rather than a report: the file's whole text (code page
   // 437), written without page frame instead of Build's document.
   std::function<std::string(InformeInput&)> Text = nullptr;
+  // The result as one tidy table (--csv); throws InformeError as Build does.
+  // A row with only this gives a second table of another row's report.
+  std::function<CsvTable(InformeInput&)> Csv = nullptr;
 };
 
 const std::vector<InformeRow>& InformeTable();

@@ -7,7 +7,8 @@
 // .TRN, the names in use, the checked choices). The function calls the same
 // analysis and report builder as the window's print key, with the values
 // that the options stand for; it throws InformeError for a report that
-// cannot be made. Nothing else needs to change: parsing, --help, loading,
+// cannot be made. The row's Csv function gives the same result as one tidy
+// table for --csv. Nothing else needs to change: parsing, --help, loading,
 // checking the keys and writing the output all follow the table.
 #include "informe/Informe.h"
 
@@ -26,6 +27,7 @@
 #include "platform/CodePage.h"
 #include "platform/Directory.h"
 #include "reports/ListReports.h"
+#include "reports/ListTables.h"
 #include "reports/StatisticsReports.h"
 #include "reports/TimeTableReport.h"
 
@@ -107,11 +109,14 @@ const std::vector<InformeRow>& InformeTable() {
   using F = InformeFile;
   static const std::vector<InformeRow> rows = {
       {"codigos", {F::Transcription}, 0, "listado de códigos",
-       [](InformeInput& in) { return CodeListReport(in.Study.Codes); }},
+       [](InformeInput& in) { return CodeListReport(in.Study.Codes); }, nullptr,
+       [](InformeInput& in) { return CatalogueTable(in.Study.Codes); }},
       {"sujetos", {F::Transcription}, 0, "listado de sujetos",
-       [](InformeInput& in) { return SubjectListReport(in.Study.Subjects); }},
+       [](InformeInput& in) { return SubjectListReport(in.Study.Subjects); }, nullptr,
+       [](InformeInput& in) { return CatalogueTable(in.Study.Subjects); }},
       {"transcripcion", {F::Transcription}, 0, "hoja de transcripción",
-       [](InformeInput& in) { return TranscriptionSheetReport(in.Study.Transcript); }},
+       [](InformeInput& in) { return TranscriptionSheetReport(in.Study.Transcript); }, nullptr,
+       [](InformeInput& in) { return TranscriptionTable(in.Study.Transcript); }},
       {"particiones", {F::Transcription, F::Partitions}, 0, "listado de particiones",
        [](InformeInput& in) { return PartitionListReport(in.Study.Partitions, in.PartitionFileName); }},
       {"fiabilidad", {F::Transcription, F::SecondTranscription}, OptionInterval,

@@ -89,6 +89,7 @@ void WriteHelp(const std::vector<InformeRow>& table, std::ostream& out) {
     out << "  " << row.Name << ' ' << FilesLine(row);
     const std::string options = OptionsLine(row.Options);
     if (!options.empty()) out << ' ' << options;
+    if (row.Csv && !row.Build && !row.Text) out << " --csv";
     out << "\n      " << row.Help << '\n';
   }
   out << "\nOpciones:\n"
@@ -99,6 +100,8 @@ void WriteHelp(const std::vector<InformeRow>& table, std::ostream& out) {
          "  --intervalo SEGUNDOS     intervalo de tiempo\n"
          "  --png FICHERO            el gráfico como imagen PNG (sin él, los gráficos no se hacen)\n"
          "  --cp437                  bytes de código de página 437 sin convertir\n"
+         "  --csv                    el resultado como una tabla CSV (UTF-8, comas, una fila\n"
+         "                           de cabecera); con un gráfico, sus datos\n"
          "  --help                   esta ayuda\n"
          "Las claves se buscan como en las listas (completadas a 4 caracteres).\n"
          "Estado de salida: 0 bien; 1 un fichero que no se puede leer o no es del programa;\n"
@@ -139,6 +142,7 @@ std::optional<double> ParseSeconds(const std::string& text) {
 struct Request {
   const InformeRow* Row = nullptr;
   bool Cp437 = false;
+  bool Csv = false;
   std::vector<std::string> Files;
   std::optional<std::string> Subject;
   std::vector<std::string> Codes;
@@ -160,6 +164,10 @@ Request Parse(const std::vector<InformeRow>& table, const std::vector<std::strin
     const std::string& argument = arguments[i];
     if (argument == "--cp437") {
       request.Cp437 = true;
+      continue;
+    }
+    if (argument == "--csv") {
+      request.Csv = true;
       continue;
     }
     if (argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
@@ -203,7 +211,13 @@ Request Parse(const std::vector<InformeRow>& table, const std::vector<std::strin
       throw Usage{"opción desconocida: " + argument + " (valdo-informe --help)"};
     }
   }
-  if ((row.Options & OptionPng) && !request.Png) throw Usage{"el informe " + name + " necesita --png FICHERO"};
+  if (request.Csv && request.Cp437) throw Usage{"--csv y --cp437 no van juntas (la tabla CSV es UTF-8)"};
+  if (request.Csv && !row.Csv) throw Usage{"el informe " + name + " no tiene tabla CSV"};
+  if (!request.Csv && !row.Build && !row.Text) throw Usage{"el informe " + name + " solo se escribe con --csv"};
+  if (request.Csv && request.Png) throw Usage{"--csv escribe los datos del gráfico: sobra --png"};
+  if ((row.Options & OptionPng) && !request.Png && !request.Csv) {
+    throw Usage{"el informe " + name + " necesita --png FICHERO"};
+  }
   if (request.Files.size() != row.Files.size()) {
     throw Usage{std::string(request.Files.size() < row.Files.size() ? "faltan ficheros" : "sobran ficheros") +
                 ": valdo-informe " + name + " " + FilesLine(row)};
@@ -283,6 +297,18 @@ int RunInformeTable(const std::vector<InformeRow>& table, const std::vector<std:
     InformeInput input{model, {}, "NoName.TRN", "NoName.PRT", {}};
     Load(request, model, input, err);
     CheckKeys(request, model, input.Choices);
+    if (request.Csv) {
+      const CsvTable table = request.Row->Csv(input);
+      const bool csvWritten = WriteCsv(table, [&](std::string_view text) {
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        return static_cast<bool>(out);
+      });
+      if (!csvWritten || !out.flush()) {
+        err << Program << ": error de escritura en la salida\n";
+        return 1;
+      }
+      return 0;
+    }
     OutputPrinter printer(out, request.Cp437);
     bool written = false;
     if (request.Row->Text) {
