@@ -59,7 +59,7 @@ void Utf8Scan::Feed(std::string_view bytes) {
   while (CarryLength > 0 && !bytes.empty()) {
     const auto next = static_cast<unsigned char>(bytes.front());
     bytes.remove_prefix(1);
-    if ((next & 0xC0) != 0x80) {
+    if ((next & 0xC0) != 0x80 || CarryLength >= sizeof(Carry)) {
       Broken = true;
       return;
     }
