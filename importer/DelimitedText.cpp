@@ -16,18 +16,25 @@ char SeparatorOf(std::string_view text) {
 }
 
 bool DelimitedReader::Next(std::vector<std::string>& fields) {
-  fields.clear();
   // Blank lines between rows hold nothing.
   while (Position < Text.size() && (Text[Position] == '\n' || (Text[Position] == '\r' && Position + 1 < Text.size() &&
                                                                 Text[Position + 1] == '\n'))) {
     Position += Text[Position] == '\r' ? 2 : 1;
     ++Line;
   }
-  if (Position >= Text.size()) return false;
+  if (Position >= Text.size()) {
+    fields.clear();
+    return false;
+  }
   StartLine = Line;
+  // The strings of the previous row are written over, so that their memory
+  // serves again.
+  std::size_t count = 0;
   while (true) {
-    std::string& field = fields.emplace_back();
+    if (count == fields.size()) fields.emplace_back();
+    std::string& field = fields[count++];
     if (Position < Text.size() && Text[Position] == '"') {
+      field.clear();
       const std::size_t openedOn = Line;
       ++Position;
       while (true) {
@@ -49,6 +56,7 @@ bool DelimitedReader::Next(std::vector<std::string>& fields) {
       const bool atEnd = Position >= Text.size() || Text[Position] == Separator || Text[Position] == '\n' ||
                          (Text[Position] == '\r' && (Position + 1 == Text.size() || Text[Position + 1] == '\n'));
       if (!atEnd) throw ImportError{Line, "texto tras las comillas que cierran un campo"};
+      if (Position < Text.size() && Text[Position] == '\r') ++Position;
     } else {
       std::size_t end = Position;
       while (end < Text.size() && Text[end] != Separator && Text[end] != '\n') ++end;
@@ -57,11 +65,12 @@ bool DelimitedReader::Next(std::vector<std::string>& fields) {
       field.assign(Text.substr(Position, stop - Position));
       Position = end;
     }
-    if (Position < Text.size() && Text[Position] == '\r') ++Position;
-    if (Position >= Text.size()) return true;
-    if (Text[Position] == '\n') {
-      ++Position;
-      ++Line;
+    if (Position >= Text.size() || Text[Position] == '\n') {
+      if (Position < Text.size()) {
+        ++Position;
+        ++Line;
+      }
+      fields.resize(count);
       return true;
     }
     ++Position;  // the separator

@@ -1,6 +1,8 @@
 #include "importer/EventImport.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 
@@ -45,6 +47,16 @@ KeyCell StrictKey(std::string_view utf8, std::size_t line) {
   if (replaced != 0) Fail(line, "clave con caracteres que el código 437 no tiene: " + std::string(utf8));
   if (key.size() > KeyLength) Fail(line, "clave de más de 4 caracteres: " + std::string(utf8));
   return PadKey(key);
+}
+
+// A text of the study appended to texts: code page 437, cut to its limit;
+// true when it was cut.
+bool AppendStudyText(std::string& texts, std::string_view utf8, std::size_t limit, ImportNotes& notes) {
+  const std::size_t at = texts.size();
+  AppendCp437FromUtf8(texts, utf8, notes.Replaced);
+  const bool cut = texts.size() - at > limit;
+  if (cut) texts.resize(at + limit);
+  return cut;
 }
 
 // A text of the study: code page 437, cut to its limit.
@@ -96,35 +108,81 @@ CatalogTable ReadCatalogTable(std::string_view text, ImportNotes& notes) {
   return table;
 }
 
+// Hash tables looked up by a view, without making a string for each row.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+template <class Value>
+using TextTable = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+
 // The names an events table uses for codes or subjects, each once, in the
 // order of their first use.
 struct NameList {
   std::vector<std::string> Names;  // UTF-8, trailing blanks removed
   std::vector<std::size_t> FirstLine;
-  std::unordered_map<std::string, std::int32_t> Index;
+  TextTable<std::int32_t> Index;
 
   std::int32_t Intern(std::string_view name, std::size_t line) {
     name = TrimTrailingBlanks(name);
     if (name.empty()) return NoName;
     if (LastId != NoName && Names[static_cast<std::size_t>(LastId)] == name) return LastId;
-    auto [at, added] = Index.try_emplace(std::string(name), static_cast<std::int32_t>(Names.size()));
-    if (added) {
-      Names.emplace_back(name);
-      FirstLine.push_back(line);
-    }
-    return LastId = at->second;
+    if (const auto at = Index.find(name); at != Index.end()) return LastId = at->second;
+    LastId = static_cast<std::int32_t>(Names.size());
+    Index.emplace(std::string(name), LastId);
+    Names.emplace_back(name);
+    FirstLine.push_back(line);
+    return LastId;
   }
 
  private:
   std::int32_t LastId = NoName;
 };
 
+// The record each registro value names. Whole numbers that only grow, as an
+// exported transcript numbers its records, are kept in a sorted list; any
+// other value in a hash table.
+class RecordIndex {
+ public:
+  // The record of name, or next (then true) when name is new.
+  std::pair<std::size_t, bool> Find(std::string_view name, std::size_t next) {
+    if (const std::optional<std::int64_t> number = Number(name); number && (Rising.empty() || *number > Rising.back().first)) {
+      Rising.emplace_back(*number, next);
+      return {next, true};
+    } else if (number) {
+      const auto at = std::lower_bound(Rising.begin(), Rising.end(), std::pair(*number, std::size_t{0}));
+      if (at != Rising.end() && at->first == *number) return {at->second, false};
+    }
+    if (const auto at = Others.find(name); at != Others.end()) return {at->second, false};
+    Others.emplace(std::string(name), next);
+    return {next, true};
+  }
+
+ private:
+  // A whole number written without leading zeros (so that its text and its
+  // value name the same record).
+  static std::optional<std::int64_t> Number(std::string_view text) {
+    if (text.empty() || text.size() > 18 || (text[0] == '0' && text.size() > 1)) return std::nullopt;
+    std::int64_t value = 0;
+    for (char c : text) {
+      if (c < '0' || c > '9') return std::nullopt;
+      value = value * 10 + (c - '0');
+    }
+    return value;
+  }
+
+  std::vector<std::pair<std::int64_t, std::size_t>> Rising;
+  TextTable<std::size_t> Others;
+};
+
+// A record as read: its observation lies in the rows' text buffer.
 struct PendingRecord {
   std::int64_t Time = 0;
   std::array<std::int32_t, PairCount> Codes{NoName, NoName, NoName};
   std::array<std::int32_t, PairCount> Subjects{NoName, NoName, NoName};
   std::array<bool, PairCount> Placed{};
-  std::string Observation;
+  std::size_t ObservationAt = 0;
+  std::size_t ObservationLength = 0;
 };
 
 struct Columns {
@@ -178,6 +236,7 @@ std::int64_t RowTime(const std::vector<std::string>& fields, const Columns& colu
 
 struct EventRows {
   std::vector<PendingRecord> Records;
+  std::string Observations;  // the records' observations, one after another
   NameList Codes;
   NameList Subjects;
 };
@@ -199,7 +258,7 @@ void ReadEventRows(std::string_view text, EventRows& rows, ImportNotes& notes) {
   } else {
     columns = HeaderColumns(fields, reader.RowLine());
   }
-  std::unordered_map<std::string, std::size_t> recordOf;
+  RecordIndex recordOf;
   std::string lastRecord;
   std::size_t lastIndex = 0;
   while (haveRow || reader.Next(fields)) {
@@ -209,11 +268,13 @@ void ReadEventRows(std::string_view text, EventRows& rows, ImportNotes& notes) {
       Fail(line, std::to_string(fields.size()) + " campos donde la cabecera tiene " + std::to_string(columns.Width));
     }
     const std::int64_t time = RowTime(fields, columns, line);
-    bool cut = false;
-    std::string observation =
-        columns.Observation < 0 ? std::string()
-                                : StudyText(fields[static_cast<std::size_t>(columns.Observation)], ObservationLimit, notes, cut);
-    if (cut && notes.CutObservations++ == 0) notes.FirstCutLine = line;
+    const std::size_t observationAt = rows.Observations.size();
+    if (columns.Observation >= 0 &&
+        AppendStudyText(rows.Observations, fields[static_cast<std::size_t>(columns.Observation)], ObservationLimit, notes) &&
+        notes.CutObservations++ == 0) {
+      notes.FirstCutLine = line;
+    }
+    const std::size_t observationLength = rows.Observations.size() - observationAt;
 
     // The record this row belongs to.
     std::size_t index = rows.Records.size();
@@ -224,8 +285,8 @@ void ReadEventRows(std::string_view text, EventRows& rows, ImportNotes& notes) {
         index = lastIndex;
         joins = true;
       } else {
-        auto [at, added] = recordOf.try_emplace(name, index);
-        index = at->second;
+        const auto [found, added] = recordOf.Find(name, index);
+        index = found;
         joins = !added;
         lastRecord = name;
         lastIndex = index;
@@ -234,14 +295,22 @@ void ReadEventRows(std::string_view text, EventRows& rows, ImportNotes& notes) {
     if (!joins) {
       PendingRecord& record = rows.Records.emplace_back();
       record.Time = time;
-      record.Observation = std::move(observation);
+      record.ObservationAt = observationAt;
+      record.ObservationLength = observationLength;
     } else {
       PendingRecord& record = rows.Records[index];
       if (record.Time != time) Fail(line, "tiempo distinto del de las otras filas de su registro");
-      if (record.Observation.empty()) {
-        record.Observation = std::move(observation);
-      } else if (!observation.empty() && observation != record.Observation) {
-        Fail(line, "observación distinta de la de las otras filas de su registro");
+      const std::string_view observation(rows.Observations.data() + observationAt, observationLength);
+      const std::string_view held(rows.Observations.data() + record.ObservationAt, record.ObservationLength);
+      if (held.empty()) {
+        record.ObservationAt = observationAt;
+        record.ObservationLength = observationLength;
+      } else {
+        if (!observation.empty() && observation != held) {
+          Fail(line, "observación distinta de la de las otras filas de su registro");
+        }
+        // The record keeps the text it has: the row's copy goes.
+        rows.Observations.resize(observationAt);
       }
     }
     PendingRecord& record = rows.Records[index];
@@ -347,7 +416,7 @@ std::optional<ImportFault> ImportStudy(const ImportTables& tables, Model& model,
           value.Pairs[i].Subject =
               record.Subjects[i] == NoName ? KeyCell() : subjectKeys[static_cast<std::size_t>(record.Subjects[i])];
         }
-        value.Observation = std::move(record.Observation);
+        value.Observation.assign(rows.Observations, record.ObservationAt, record.ObservationLength);
         if (!loader.Add(value)) Fail(0, "no hay memoria para todos los registros");
         if (record.Time > last) last = record.Time;
       }

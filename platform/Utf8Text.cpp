@@ -122,6 +122,11 @@ bool IsUtf8BeyondAscii(std::string_view bytes) {
 std::string Cp437FromUtf8Counting(std::string_view utf8, std::size_t& replaced) {
   std::string out;
   out.reserve(utf8.size());
+  AppendCp437FromUtf8(out, utf8, replaced);
+  return out;
+}
+
+void AppendCp437FromUtf8(std::string& out, std::string_view utf8, std::size_t& replaced) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     const std::size_t ascii = AsciiPrefix(utf8.substr(i));
@@ -144,7 +149,6 @@ std::string Cp437FromUtf8Counting(std::string_view utf8, std::size_t& replaced) 
     }
     i += length;
   }
-  return out;
 }
 
 }  // namespace valdo

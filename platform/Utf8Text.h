@@ -45,5 +45,7 @@ bool IsUtf8BeyondAscii(std::string_view bytes);
 // Converts UTF-8 to code page 437: a character code page 437 lacks, and a
 // byte that is not well-formed UTF-8, becomes "?", counted in replaced.
 std::string Cp437FromUtf8Counting(std::string_view utf8, std::size_t& replaced);
+// The same, appended to out (a reader that keeps many texts in one buffer).
+void AppendCp437FromUtf8(std::string& out, std::string_view utf8, std::size_t& replaced);
 
 }  // namespace valdo
