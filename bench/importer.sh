@@ -26,15 +26,19 @@ echo "== $(uptime)"
 "$BUILD/bench/valdo-generate-events" events.csv --events "$EVENTS"
 ls -l events.csv
 
+# The best of $REPEAT runs; every run's line goes to standard error (through
+# a file: `tee /dev/stderr` would truncate a log that stderr points to).
 best() {
   label=$1
   shift
+  : > runs.txt
   i=0
   while [ "$i" -lt "$REPEAT" ]; do
-    "$MEASURE" "$label" "$@"
+    "$MEASURE" "$label" "$@" >> runs.txt
     i=$((i + 1))
-  done | tee /dev/stderr | awk '{ for (f = 1; f <= NF; f++) if ($(f + 1) == "s") { print $f; break } }' |
-    sort -g | head -n 1
+  done
+  cat runs.txt >&2
+  awk '{ for (f = 1; f <= NF; f++) if ($(f + 1) == "s") { print $f; break } }' runs.txt | sort -g | head -n 1
 }
 
 echo
