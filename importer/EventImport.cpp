@@ -81,8 +81,8 @@ CatalogTable ReadCatalogTable(std::string_view text, ImportNotes& notes) {
   int descriptionColumn = -1;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const std::string name = Lower(TrimBlanks(fields[i]));
-    int& column = name == "clave" ? keyColumn : name == "descripcion" ? descriptionColumn : keyColumn;
     if (name != "clave" && name != "descripcion") Fail(reader.RowLine(), "columna desconocida: " + fields[i]);
+    int& column = name == "clave" ? keyColumn : descriptionColumn;
     if (column >= 0) Fail(reader.RowLine(), "columna repetida: " + fields[i]);
     column = static_cast<int>(i);
   }

@@ -1,5 +1,6 @@
 #include "importer/ImportCommand.h"
 
+#include <cstdint>
 #include <new>
 #include <optional>
 #include <ostream>
