@@ -11,6 +11,7 @@ namespace valdo {
 namespace {
 
 constexpr std::size_t Block = 1 << 16;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -32,6 +33,12 @@ std::size_t Cp437FromUtf8Source::Read(char* buffer, std::size_t size) {
     const std::size_t got = Inner.Read(Raw.data() + at, Block);
     Raw.resize(at + got);
     if (got == 0) Ended = true;
+    // The byte-order mark some editors put first is no text of the file.
+    if (!Started && (Raw.size() >= ByteOrderMark.size() || Ended)) {
+      Started = true;
+      if (std::string_view(Raw).substr(0, ByteOrderMark.size()) == ByteOrderMark) Raw.erase(0, ByteOrderMark.size());
+    }
+    if (!Started) continue;
     const std::size_t complete = Ended ? Raw.size() : Utf8CompleteLength(Raw);
     Converted = Cp437FromUtf8Counting(std::string_view(Raw).substr(0, complete), Replaced);
     Taken = 0;

@@ -18,7 +18,8 @@ enum class StudyEncoding { Cp437, Utf8 };
 // The encoding of bytes read front to back.
 StudyEncoding EncodingOf(ByteSource& source);
 
-// Code page 437 bytes from a UTF-8 source, converted as they are read.
+// Code page 437 bytes from a UTF-8 source, converted as they are read; a
+// leading byte-order mark is left out.
 class Cp437FromUtf8Source : public ByteSource {
  public:
   explicit Cp437FromUtf8Source(ByteSource& inner) : Inner(inner) {}
@@ -31,6 +32,7 @@ class Cp437FromUtf8Source : public ByteSource {
   std::string Converted;  // converted, not yet handed out
   std::size_t Taken = 0;
   bool Ended = false;
+  bool Started = false;  // past a leading byte-order mark
   std::size_t Replaced = 0;
 };
 

@@ -62,13 +62,15 @@ TEST_F(Utf8Study, ReadsEqualToItsCodePage437Twin) {
   const std::string twin = Cp437Twin(StudyInUtf8);
   ASSERT_NE(twin, StudyInUtf8);
   std::ofstream("utf8.trn", std::ios::binary) << StudyInUtf8;
+  std::ofstream("bom.trn", std::ios::binary) << "\xEF\xBB\xBF" + StudyInUtf8;
   std::ofstream("cp437.trn", std::ios::binary) << twin;
 
   struct Case {
     const char* Name;
     StudyEncoding Encoding;
   };
-  for (const Case& c : {Case{"utf8.trn", StudyEncoding::Utf8}, Case{"cp437.trn", StudyEncoding::Cp437}}) {
+  for (const Case& c : {Case{"utf8.trn", StudyEncoding::Utf8}, Case{"bom.trn", StudyEncoding::Utf8},
+                        Case{"cp437.trn", StudyEncoding::Cp437}}) {
     Model model;
     StudyEncoding encoding = c.Encoding == StudyEncoding::Utf8 ? StudyEncoding::Cp437 : StudyEncoding::Utf8;
     ASSERT_EQ(ReadTranscription(c.Name, model, &encoding), 0) << c.Name;
