@@ -36,6 +36,14 @@ bool Completed(Application& app, int result) {
   return result == 0 || result == MessageNumber::NoMemory;
 }
 
+// A file saved as UTF-8 was converted while it was read: said once, after
+// the reading's own message.
+bool CompletedIn(Application& app, int result, StudyEncoding encoding) {
+  const bool completed = Completed(app, result);
+  if (completed && encoding == StudyEncoding::Utf8) MessageBox(app, MessageNumber::Utf8FileRead, true);
+  return completed;
+}
+
 // Asks before an existing file is replaced; true to go on. Over the file that
 // the work was read from in part, the question says that the rest would be
 // lost (and stands for the other one).
@@ -55,9 +63,15 @@ bool RunKindAction(Application& app, OpenKind kind, const std::string& name) {
   }
   if (kind == OpenKind::LoadCodes || kind == OpenKind::LoadSubjects) {
     const CatalogKind catalog = kind == OpenKind::LoadCodes ? CatalogKind::Codes : CatalogKind::Subjects;
-    return Completed(app, MergeCatalog(name, model, catalog));
+    StudyEncoding encoding = StudyEncoding::Cp437;
+    const int result = MergeCatalog(name, model, catalog, &encoding);
+    return CompletedIn(app, result, encoding);
   }
-  if (kind == OpenKind::LoadRecords) return Completed(app, MergeRecords(name, model));
+  if (kind == OpenKind::LoadRecords) {
+    StudyEncoding encoding = StudyEncoding::Cp437;
+    const int result = MergeRecords(name, model, &encoding);
+    return CompletedIn(app, result, encoding);
+  }
   return false;
 }
 
@@ -109,8 +123,9 @@ bool WritePartitionFile(Application& app, bool ask) {
 // A file read in part leaves work that differs from the file: it stays
 // marked as unsaved, and the file is remembered for MayReplace.
 bool OpenTranscriptionFile(Application& app, const std::string& name) {
-  const int result = ReadTranscription(name, app.Model);
-  if (!Completed(app, result)) return false;
+  StudyEncoding encoding = StudyEncoding::Cp437;
+  const int result = ReadTranscription(name, app.Model, &encoding);
+  if (!CompletedIn(app, result, encoding)) return false;
   app.TranscriptionFileName = AbsolutePath(name);
   const bool inPart = result == MessageNumber::NoMemory;
   app.TranscriptionReadInPart = inPart ? app.TranscriptionFileName : std::string();
@@ -119,8 +134,9 @@ bool OpenTranscriptionFile(Application& app, const std::string& name) {
 }
 
 bool OpenPartitionFile(Application& app, const std::string& name) {
-  const int result = ReadPartitions(name, app.Model);
-  if (!Completed(app, result)) return false;
+  StudyEncoding encoding = StudyEncoding::Cp437;
+  const int result = ReadPartitions(name, app.Model, &encoding);
+  if (!CompletedIn(app, result, encoding)) return false;
   app.PartitionFileName = AbsolutePath(name);
   const bool inPart = result == MessageNumber::NoMemory;
   app.PartitionsReadInPart = inPart ? app.PartitionFileName : std::string();

@@ -37,10 +37,11 @@ int ReadPartitionsFrom(ByteSource& source, Model& model) {
   return result;
 }
 
-int ReadPartitions(const std::string& name, Model& model) {
-  InputFile file;
+int ReadPartitions(const std::string& name, Model& model, StudyEncoding* encoding) {
+  StudyFile file;
   if (int error = file.Open(SystemPath(name))) return error;
-  return ReadPartitionsFrom(file, model);
+  if (encoding != nullptr) *encoding = file.Encoding();
+  return ReadPartitionsFrom(file.Source(), model);
 }
 
 void WritePartitionsTo(TextSink& out, const Model& model) {

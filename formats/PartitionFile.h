@@ -14,6 +14,7 @@
 // is never involved.
 #include <string>
 
+#include "formats/StudyEncoding.h"
 #include "formats/TextSink.h"
 #include "model/Model.h"
 #include "platform/FileIo.h"
@@ -21,8 +22,9 @@
 namespace valdo {
 
 // Replaces the PartitionList with the file's entries, in Text order. On any
-// result but 0 and NoMemory the list is unchanged.
-int ReadPartitions(const std::string& name, Model& model);
+// result but 0 and NoMemory the list is unchanged. A file saved as UTF-8 is
+// converted (formats/StudyEncoding.h); encoding, when given, tells which.
+int ReadPartitions(const std::string& name, Model& model, StudyEncoding* encoding = nullptr);
 
 // Writes the PartitionList through the safe save: on failure the file of that
 // name is as it was before.

@@ -37,7 +37,12 @@ void Load(TranscriptLoader& loader, const RecordValue& value, bool& skipped) {
   if (!loader.Add(value)) skipped = true;
 }
 
-int OpenForReading(const std::string& name, InputFile& file) { return file.Open(SystemPath(name)); }
+// Opens the file in its encoding and tells the caller which it was.
+int OpenForReading(const std::string& name, StudyFile& file, StudyEncoding* encoding) {
+  const int error = file.Open(SystemPath(name));
+  if (error == 0 && encoding != nullptr) *encoding = file.Encoding();
+  return error;
+}
 
 // Every read starts from a fresh figure: a reading left from earlier work may
 // be long out of date.
@@ -131,16 +136,16 @@ int ReadTranscriptionFrom(ByteSource& source, Model& model) {
   return result;
 }
 
-int ReadTranscription(const std::string& name, Model& model) {
-  InputFile file;
-  if (int error = OpenForReading(name, file)) return error;
-  return ReadTranscriptionFrom(file, model);
+int ReadTranscription(const std::string& name, Model& model, StudyEncoding* encoding) {
+  StudyFile file;
+  if (int error = OpenForReading(name, file, encoding)) return error;
+  return ReadTranscriptionFrom(file.Source(), model);
 }
 
-int MergeCatalog(const std::string& name, Model& model, CatalogKind which) {
-  InputFile file;
-  if (int error = OpenForReading(name, file)) return error;
-  LineReader reader(file);
+int MergeCatalog(const std::string& name, Model& model, CatalogKind which, StudyEncoding* encoding) {
+  StudyFile file;
+  if (int error = OpenForReading(name, file, encoding)) return error;
+  LineReader reader(file.Source());
   if (int header = HeaderResult(reader)) return header;
   if (which == CatalogKind::Subjects && !SkipSection(reader)) return reader.Error();
   StartReading(model.Memory);
@@ -150,10 +155,10 @@ int MergeCatalog(const std::string& name, Model& model, CatalogKind which) {
   return EndResult(reader, model, skipped);
 }
 
-int MergeRecords(const std::string& name, Model& model) {
-  InputFile file;
-  if (int error = OpenForReading(name, file)) return error;
-  LineReader reader(file);
+int MergeRecords(const std::string& name, Model& model, StudyEncoding* encoding) {
+  StudyFile file;
+  if (int error = OpenForReading(name, file, encoding)) return error;
+  LineReader reader(file.Source());
   if (int header = HeaderResult(reader)) return header;
   StartReading(model.Memory);
   bool skipped = false;

@@ -28,10 +28,14 @@
 // and records they add (and keep what they added before a read failure).
 // File names are the caller's: these functions take the name to read or
 // write (code page 437, like every text) and remember nothing.
+//
+// The readers by name take a file saved as UTF-8 too (formats/StudyEncoding.h)
+// and, when asked, tell which encoding the file had.
 #include <string>
 #include <string_view>
 
 #include "formats/LineReader.h"
+#include "formats/StudyEncoding.h"
 #include "formats/TextSink.h"
 #include "model/Model.h"
 
@@ -41,7 +45,7 @@ namespace valdo {
 // file's content; records of equal Time keep their order in the file, so
 // that a file whose times are in order is written back byte for byte. On any result but 0 and NoMemory the model is unchanged (a file
 // that fails part way through is not half loaded). PartitionList untouched.
-int ReadTranscription(const std::string& name, Model& model);
+int ReadTranscription(const std::string& name, Model& model, StudyEncoding* encoding = nullptr);
 
 // Writes the model through the safe save: on failure the file of that name is
 // as it was before.
@@ -49,12 +53,12 @@ int WriteTranscription(const std::string& name, const Model& model);
 
 // Adds the file's codes (or subjects) whose keys the catalogue lacks, in file
 // order; a key repeated in the file keeps its first line.
-int MergeCatalog(const std::string& name, Model& model, CatalogKind which);
+int MergeCatalog(const std::string& name, Model& model, CatalogKind which, StudyEncoding* encoding = nullptr);
 
 // Adds the file's codes and subjects as MergeCatalog does, then all its
 // records, each after the records of equal Time (those of the model, then
 // those read before it); the clock is not read.
-int MergeRecords(const std::string& name, Model& model);
+int MergeRecords(const std::string& name, Model& model, StudyEncoding* encoding = nullptr);
 
 // The same operations over bytes already at hand (the converter, the tests
 // and the fuzzers use them). ReadTranscriptionFrom replaces the parts of the

@@ -1,5 +1,7 @@
 #include "informe/JudgeInforme.h"
 
+#include <optional>
+
 #include "analysis/JudgeAgreement.h"
 #include "analysis/Kappa.h"
 #include "analysis/Phi.h"
@@ -9,6 +11,7 @@
 #include "model/MessageNumbers.h"
 #include "platform/CodePage.h"
 #include "platform/Directory.h"
+#include "formats/StudyEncoding.h"
 #include "platform/FileIo.h"
 #include "reports/JudgeReports.h"
 #include "model/Messages.h"
@@ -35,10 +38,11 @@ double RequiredInterval(const InformeInput& in) {
 struct SecondFile {
   explicit SecondFile(const std::string& name) {
     if (const int error = File.Open(SystemPath(name))) throw InformeError{1, name + ": " + MessageText(error)};
-    if (!ReadSecondFileHeader(Reader)) throw InformeError{1, name + ": " + MessageText(MessageNumber::NotTranscriptionFile)};
+    Reader.emplace(File.Source());
+    if (!ReadSecondFileHeader(*Reader)) throw InformeError{1, name + ": " + MessageText(MessageNumber::NotTranscriptionFile)};
   }
-  InputFile File;
-  LineReader Reader{File};
+  StudyFile File;
+  std::optional<LineReader> Reader;
 };
 
 }  // namespace
@@ -47,7 +51,7 @@ ReportDocument ReliabilityInforme(InformeInput& in) {
   const double interval = RequiredInterval(in);
   RequireCatalogues(in);
   SecondFile second(in.Files[1]);
-  const ReliabilityResult r = ComputeReliability(BuildStudyIndex(in.Study.Transcript), second.Reader, interval);
+  const ReliabilityResult r = ComputeReliability(BuildStudyIndex(in.Study.Transcript), *second.Reader, interval);
   return ReliabilityReport({ShownPath(in.Files[0]), ShownPath(in.Files[1]), interval, r.Agreements, r.Disagreements, r.Reliability});
 }
 
@@ -56,7 +60,7 @@ ReportDocument KappaInforme(InformeInput& in) {
   RequireCatalogues(in);
   SecondFile second(in.Files[1]);
   return KappaReport({ShownPath(in.Files[0]), ShownPath(in.Files[1]), interval,
-                      ComputeKappa(in.Study.Transcript, second.Reader, ToleranceHundredths(interval))});
+                      ComputeKappa(in.Study.Transcript, *second.Reader, ToleranceHundredths(interval))});
 }
 
 ReportDocument PhiInforme(InformeInput& in) {

@@ -235,22 +235,23 @@ Request Parse(const std::vector<InformeRow>& table, const std::vector<std::strin
 }
 
 // The study read from the files, as the program reads them.
-void Load(const Request& request, Model& model, InformeInput& input) {
+void Load(const Request& request, Model& model, InformeInput& input, std::ostream& err) {
   bool transcriptionRead = false;
   for (std::size_t i = 0; i < request.Files.size(); ++i) {
     const std::string name = Cp437FromUtf8(request.Files[i]);
     const std::string held = HeldName(request.Files[i]);
     input.Files.push_back(held);
     int result = 0;
+    StudyEncoding encoding = StudyEncoding::Cp437;
     switch (request.Row->Files[i]) {
       case InformeFile::Transcription:
         if (transcriptionRead) break;
         transcriptionRead = true;
-        result = ReadTranscription(name, model);
+        result = ReadTranscription(name, model, &encoding);
         input.TranscriptionFileName = held;
         break;
       case InformeFile::Partitions:
-        result = ReadPartitions(name, model);
+        result = ReadPartitions(name, model, &encoding);
         input.PartitionFileName = held;
         break;
       case InformeFile::SecondTranscription:
@@ -258,6 +259,9 @@ void Load(const Request& request, Model& model, InformeInput& input) {
     }
     // A study read only in part (NoMemory) would give a report of part of it.
     if (result != 0) throw InformeError{1, name + ": " + MessageText(result)};
+    if (encoding == StudyEncoding::Utf8) {
+      err << Program << ": " << request.Files[i] << ": fichero en UTF-8, convertido a código 437\n";
+    }
   }
 }
 
@@ -314,7 +318,7 @@ int RunInformeTable(const std::vector<InformeRow>& table, const std::vector<std:
     const Request request = Parse(table, arguments);
     Model model;
     InformeInput input{model, {}, "NoName.TRN", "NoName.PRT", {}};
-    Load(request, model, input);
+    Load(request, model, input, err);
     CheckKeys(request, model, input.Choices);
     if (request.Csv) {
       const CsvTable table = request.Row->Csv(input);

@@ -107,6 +107,7 @@
   Row(ReadInPartQuestion,      393, "No se leyó todo el fichero: grabar encima perderá el resto. ¿Grabar? (S/N)") \
   /* An empty column of the PHI table leaves PHI undefined */ \
   Row(EmptyPhiColumn,          394, "Error: Denominador=0   (a+c=0 o b+d=0)") \
+  Row(Utf8FileRead,            430, "Fichero en UTF-8: leído en código 437, y así se grabará") \
   Row(NoSequenceEvents,        460, "No hay sucesos codificados para el análisis secuencial") \
   Row(PrintingSequential,      461, "Mandando análisis secuencial a impresora")
 

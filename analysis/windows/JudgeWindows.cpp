@@ -16,6 +16,7 @@
 #include "files/FileCommands.h"
 #include "platform/CodePage.h"
 #include "platform/Directory.h"
+#include "formats/StudyEncoding.h"
 #include "platform/FileIo.h"
 #include "reports/JudgeReports.h"
 #include "reports/printing/PrintReport.h"
@@ -112,7 +113,7 @@ enum class JudgeAnalysis { Reliability, Kappa };
 
 // The second judge's file, open after its header, or nothing chosen.
 struct SecondJudge {
-  InputFile File;
+  StudyFile File;
   std::optional<LineReader> Reader;
 };
 
@@ -129,7 +130,7 @@ bool ChooseJudges(Application& app, JudgeAnalysis analysis, std::string& firstNa
   // earlier analysis is not used).
   if (!OpenFileDialog(app, analysis == JudgeAnalysis::Reliability ? OpenKind::SecondJudge : OpenKind::SecondKappaFile)) return false;
   if (second.File.Open(SystemPath(app.SecondFileName)) != 0) return false;
-  second.Reader.emplace(second.File);
+  second.Reader.emplace(second.File.Source());
   if (!ReadSecondFileHeader(*second.Reader)) {
     MessageBox(app, MessageNumber::NotTranscriptionFile, true);
     return false;
