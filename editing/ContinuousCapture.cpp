@@ -81,7 +81,7 @@ void DrawFrame(Application& app) {
   PutText(app, 31, BoxTop, " Captura continua ", c.DialogFrameFore, c.DialogBack);
   PutText(app, CodesLeft, SubjectRow, "Sujeto:", c.DialogLabelFore, c.DialogBack);
   PutText(app, CodesLeft, HeadingRow, "Códigos"_cp, c.DialogLabelFore, c.DialogBack);
-  PutText(app, EventsLeft, HeadingRow, "Últimos registros"_cp, c.DialogLabelFore, c.DialogBack);
+  PutText(app, EventsLeft, HeadingRow, "Ultimos registros", c.DialogLabelFore, c.DialogBack);
   PutText(app, TextLabelColumn, TextRow, "Texto:", c.DialogLabelFore, c.DialogBack);
   PutText(app, CodesLeft, HelpTop, "<tecla> Registra  <Retroceso> Borra el último  <Intro> Texto del último"_cp,
           c.DialogLabelFore, c.DialogBack);
