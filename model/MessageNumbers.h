@@ -104,7 +104,12 @@
   /* Refused as a partition text or label: the partition file reader would */ \
   /* take such a text line for the end of the list */ \
   Row(ReservedPartitionText,   392, "#{Fin Lista}# no puede ser partición ni etiqueta") \
-  Row(ReadInPartQuestion,      393, "No se leyó todo el fichero: grabar encima perderá el resto. ¿Grabar? (S/N)")
+  Row(ReadInPartQuestion,      393, "No se leyó todo el fichero: grabar encima perderá el resto. ¿Grabar? (S/N)") \
+  /* Why a key typed in a form is refused */ \
+  Row(CodeNotFound,            440, "Código inexistente. Tab muestra la lista de códigos") \
+  Row(SubjectNotFound,         441, "Sujeto inexistente. Tab muestra la lista de sujetos") \
+  Row(FirstPairMissing,        442, "El primer código y el primer sujeto son obligatorios") \
+  Row(BlankKey,                443, "La clave no puede quedar en blanco")
 
 namespace valdo {
 
