@@ -1,11 +1,13 @@
 # Front door: `make run`, `make test`, `make build`.
 BUILD     ?= build
 JOBS      ?= $(shell nproc)
+# Where `make install` puts the programs, data files and manual pages.
+PREFIX    ?= /usr/local
 CMAKE_ARGS ?=
 # Debian packages the build and the tests need; installed only when absent.
-DEPS := cmake g++ make pkg-config libncurses-dev libgtest-dev libvterm-dev clang libclang-rt-14-dev libpng-dev libsixel-dev hershey-fonts-data libboost-dev xterm xvfb xdotool x11-apps
+DEPS := cmake g++ make pkg-config groff-base libncurses-dev libgtest-dev libvterm-dev clang libclang-rt-14-dev libpng-dev libsixel-dev hershey-fonts-data libboost-dev xterm xvfb xdotool x11-apps
 
-.PHONY: all deps configure build test test-sanitize run bench fuzz-smoke clean
+.PHONY: all deps configure build install test test-sanitize run bench fuzz-smoke clean
 
 all: build
 
@@ -23,6 +25,13 @@ configure: deps
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The programs look for their data in PREFIX/share/valdo, so the build is
+# configured with the same PREFIX it is installed under (DESTDIR is honoured).
+install: deps
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j $(JOBS)
+	cmake --install $(BUILD)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

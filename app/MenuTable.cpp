@@ -11,6 +11,7 @@
 #include "app/Shell.h"
 #include "charts/windows/ChartWindows.h"
 #include "editing/CatalogEditor.h"
+#include "editing/ContinuousCapture.h"
 #include "editing/InteractionMatrixCommands.h"
 #include "editing/RealTimeCapture.h"
 #include "editing/RecordEditor.h"
@@ -54,12 +55,13 @@ const MenuTable& Menus() {
       {Subjects, " Borrar    ", {'S', 1, 3}, DeleteSubject, {}},
       {Subjects, " Cargar    ", {'S', 1, 4}, LoadSubjectsCommand, {}},
 
-      {Transcription, " Empezar       ", {'T', 1, 1}, RealTimeTranscription, {}},
-      {Transcription, " Set Time      ", {'T', 1, 2}, SetStartTime, {}},
-      {Transcription, " Ver/Modificar ", {'T', 1, 3}, ModifyRecord, {}},
-      {Transcription, " Borrar        ", {'T', 1, 4}, DeleteRecordCommand, {}},
-      {Transcription, " Añadir        ", {'T', 1, 5}, AddRecord, {}},
-      {Transcription, " Cargar        ", {'T', 1, 6}, LoadRecordsCommand, {}},
+      {Transcription, " Empezar          ", {'T', 1, 1}, RealTimeTranscription, {}},
+      {Transcription, " Set Time         ", {'T', 1, 2}, SetStartTime, {}},
+      {Transcription, " Ver/Modificar    ", {'T', 1, 3}, ModifyRecord, {}},
+      {Transcription, " Borrar           ", {'T', 1, 4}, DeleteRecordCommand, {}},
+      {Transcription, " Añadir           ", {'T', 1, 5}, AddRecord, {}},
+      {Transcription, " Cargar           ", {'T', 1, 6}, LoadRecordsCommand, {}},
+      {Transcription, " Captura continua ", {'T', 1, 7}, ContinuousCapture, {}},
 
       {Statistics, " Análisis de Frecuencias              ", {'E', 1, 1}, ShowFrequencyAnalysis, {}},
       {Statistics, " Análisis Estadístico                 ", {'E', 1, 2}, ShowCodeStatistics, {}},

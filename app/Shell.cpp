@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/StartFiles.h"
 #include "session/Application.h"
 #include "session/StatusRows.h"
 #include "files/HelpViewer.h"
@@ -91,6 +92,7 @@ int RunMainLoop(Application& app, const MenuTable& table) {
 
 int RunValdo(Application& app, int argc, const char* const* argv) {
   StartUp(app, MonochromeFromArguments(argc, argv));
+  OpenStartFiles(app, StartFilesFromArguments(argc, argv));
   return RunMainLoop(app);
 }
 

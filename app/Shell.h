@@ -29,7 +29,8 @@ void StartUp(Application& app, bool monochrome);
 void MainLoopPass(Application& app, const MenuTable& table = Menus());
 // Runs passes until a command asks to exit; returns the exit code.
 int RunMainLoop(Application& app, const MenuTable& table = Menus());
-// Start-up and main loop; returns the exit code.
+// Start-up, the files named on the command line, and the main loop;
+// returns the exit code.
 int RunValdo(Application& app, int argc, const char* const* argv);
 
 // What choosing the row does: runs its command or the loop of the sub-menu

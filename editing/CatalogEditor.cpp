@@ -152,6 +152,7 @@ void EditCatalogEntry(Application& app, CatalogList& list, CatalogEntry* entry) 
     // form goes back to the key (a new entry left wholly empty is dropped).
     if (IsNoKey(key)) {
       if (entry == nullptr && description.empty()) return;
+      MessageBox(app, MessageNumber::BlankKey, true);
       continue;
     }
     const KeyCell padded = PadKey(key);
@@ -160,6 +161,7 @@ void EditCatalogEntry(Application& app, CatalogList& list, CatalogEntry* entry) 
       continue;
     }
     if (subjects && IsGroupKey(key)) {
+      description = GroupCells(description);
       if (const int message = ValidateGroup(app.Model.Subjects, description); message != 0) {
         MessageBox(app, message, true);
         continue;

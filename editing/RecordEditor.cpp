@@ -158,13 +158,20 @@ bool EditRecord(Application& app, TranscriptRecord* record, std::string_view sta
       text = picked->Key().Str();
     }
     const bool mandatory = field == Code1Field || field == Subject1Field;
-    const CatalogEntry* found = EntryOfCell(list, text);
-    if (found == nullptr) {
-      if (mandatory || !IsNoKey(text)) continue;
-      cell = text;
-    } else {
+    // A key shorter than 4 characters is the key with its trailing blanks.
+    const CatalogEntry* found = EntryOfCell(list, PadKey(text));
+    if (found != nullptr) {
       cell = PadKey(found->Key());
       PutText(app, KeyColumn(field), KeyRow(field), cell, c.FieldFore, c.FieldBack);
+    } else if (IsNoKey(text) && !mandatory) {
+      cell = text;
+    } else {
+      // A refused key says why, and the field is edited again.
+      const int message = IsNoKey(text)            ? MessageNumber::FirstPairMissing
+                          : IsSubjectField(field) ? MessageNumber::SubjectNotFound
+                                                  : MessageNumber::CodeNotFound;
+      MessageBox(app, message, true);
+      continue;
     }
     ++field;
   }

@@ -79,13 +79,16 @@ bool RunKindAction(Application& app, OpenKind kind, const std::string& name) {
 // failed write puts the previous name back (the modified mark, cleared only
 // by a completed write, stays as it was).
 bool SaveAs(Application& app, std::string& name, const std::string& title, int titleColumn,
-            bool (*write)(Application&, bool)) {
+            bool (*write)(Application&, bool), std::string_view extension) {
   const std::string kept = name;
-  const bool written = RunSaveAsDialog(app, title, titleColumn, name, [&] {
-    if (write(app, true)) return true;
-    name = kept;
-    return false;
-  });
+  const bool written = RunSaveAsDialog(
+      app, title, titleColumn, name,
+      [&] {
+        if (write(app, true)) return true;
+        name = kept;
+        return false;
+      },
+      extension);
   ShowFileNames(app);
   return written;
 }
@@ -197,7 +200,7 @@ bool SaveTranscription(Application& app) {
 }
 
 bool SaveTranscriptionAs(Application& app) {
-  return SaveAs(app, app.TranscriptionFileName, " Grabar Como ", 33, WriteTranscriptionFile);
+  return SaveAs(app, app.TranscriptionFileName, " Grabar Como ", 33, WriteTranscriptionFile, ".TRN");
 }
 
 void NewPartitions(Application& app) {
@@ -222,7 +225,7 @@ bool SavePartitions(Application& app) {
 }
 
 bool SavePartitionsAs(Application& app) {
-  return SaveAs(app, app.PartitionFileName, " Grabar Particiones Como ", 27, WritePartitionFile);
+  return SaveAs(app, app.PartitionFileName, " Grabar Particiones Como ", 27, WritePartitionFile, ".PRT");
 }
 
 void OpenTranscriptionCommand(Application& app) { OpenFileDialog(app, OpenKind::OpenTranscription); }

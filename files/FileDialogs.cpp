@@ -213,7 +213,7 @@ std::optional<std::string> RunOpenDialog(Application& app, OpenKind kind, std::s
 }
 
 bool RunSaveAsDialog(Application& app, const std::string& title, int titleColumn, std::string& name,
-                     const std::function<bool()>& write) {
+                     const std::function<bool()>& write, std::string_view extension) {
   const ScreenSnapshot snapshot = SaveScreen(app);
   const ColourScheme& c = app.Colours;
   DrawBox(app, 20, 7, 60, 17, c.DialogFrameFore, c.DialogBack);
@@ -234,7 +234,9 @@ bool RunSaveAsDialog(Application& app, const std::string& title, int titleColumn
   std::string typed;
   bool edited = false;
   const auto take = [&] {
-    if (edited) name = AbsolutePath(typed);
+    if (!edited) return;
+    name = AbsolutePath(typed);
+    if (!typed.empty() && SplitPath(typed).Extension.empty()) name += extension;
   };
   for (;;) {
     ShowDirectory(app);
@@ -242,7 +244,10 @@ bool RunSaveAsDialog(Application& app, const std::string& title, int titleColumn
     ClearField(app);
     const std::string proposed = ShownPath(name);
     if (!edited) typed = proposed;
-    const int key = LineEditor(app, FieldColumn, FieldRow, FieldWidth, NameLimit, 0, allowed, exits, typed);
+    // A name is usually typed anew: its first character replaces the one
+    // proposed, rather than going in front of it.
+    const int key = LineEditor(app, FieldColumn, FieldRow, FieldWidth, NameLimit, 0, allowed, exits, typed,
+                               edited ? FirstCharacter::Inserts : FirstCharacter::Replaces);
     edited = edited || typed != proposed;
     HideCursor(app);
     if (key == keys::Esc) break;

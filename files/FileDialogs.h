@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/OpenKind.h"
@@ -49,8 +50,10 @@ std::optional<std::string> RunOpenDialog(Application& app, OpenKind kind, std::s
 // typed in the field becomes absolute from the directory the dialog stands in
 // at the end. Enter runs write, whose result is the dialog's (true when the
 // file was written); Esc or leaving the directory list with Esc ends it
-// without writing (false), the name as typed so far kept.
+// without writing (false), the name as typed so far kept. The first
+// character typed over the name proposed replaces it, and a name typed
+// without an extension gets the dialog's extension (".TRN" and so on).
 bool RunSaveAsDialog(Application& app, const std::string& title, int titleColumn, std::string& name,
-                     const std::function<bool()>& write);
+                     const std::function<bool()>& write, std::string_view extension = "");
 
 }  // namespace valdo

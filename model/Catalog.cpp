@@ -166,6 +166,21 @@ std::vector<KeyCell> GroupMembers(std::string_view description) {
   return members;
 }
 
+std::string GroupCells(std::string_view typed) {
+  std::string cells;
+  std::size_t p = 0;
+  // Neither a blank nor a comma can be typed in a key, so both separate.
+  constexpr std::string_view separators = " ,";
+  while ((p = typed.find_first_not_of(separators, p)) != std::string_view::npos) {
+    const std::size_t end = std::min(typed.find_first_of(separators, p), typed.size());
+    if (end - p > KeyLength) return std::string(typed);
+    if (!cells.empty()) cells += ' ';
+    cells += PadKey(typed.substr(p, end - p)).Str();
+    p = end;
+  }
+  return cells;
+}
+
 int ValidateGroup(const SubjectList& subjects, std::string_view description) {
   for (const KeyCell& member : GroupMembers(description)) {
     if (IsGroupKey(member)) return MessageNumber::GroupInGroup;

@@ -135,6 +135,12 @@ CatalogEntry* EntryAt(const CatalogList& list, std::size_t position);
 // 11, ... while 4 characters remain; a shorter tail is ignored.
 std::vector<KeyCell> GroupMembers(std::string_view description);
 
+// A group description as typed, members separated by one or more blanks
+// (or commas), in member cells: each member padded to 4 characters, one blank between
+// them ("ANA LUIS" gives "ANA  LUIS"). Unchanged when a member is longer
+// than a key, so that the check below refuses it.
+std::string GroupCells(std::string_view typed);
+
 // 0 when every member cell is an existing subject that is not a group; else
 // MessageNumber::GroupInGroup or MessageNumber::UnknownGroupMember for the first bad cell.
 int ValidateGroup(const SubjectList& subjects, std::string_view description);

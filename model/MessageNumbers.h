@@ -108,6 +108,11 @@
   /* An empty column of the PHI table leaves PHI undefined */ \
   Row(EmptyPhiColumn,          394, "Error: Denominador=0   (a+c=0 o b+d=0)") \
   Row(Utf8FileRead,            430, "Fichero en UTF-8: leído en código 437, y así se grabará") \
+  /* Why a key typed in a form is refused */ \
+  Row(CodeNotFound,            440, "Código inexistente. Tab muestra la lista de códigos") \
+  Row(SubjectNotFound,         441, "Sujeto inexistente. Tab muestra la lista de sujetos") \
+  Row(FirstPairMissing,        442, "El primer código y el primer sujeto son obligatorios") \
+  Row(BlankKey,                443, "La clave no puede quedar en blanco") \
   Row(NoSequenceEvents,        460, "No hay sucesos codificados para el análisis secuencial") \
   Row(PrintingSequential,      461, "Mandando análisis secuencial a impresora")
 

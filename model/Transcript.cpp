@@ -243,6 +243,11 @@ void TranscriptRecord::PullAggregates() {
 }
 
 TranscriptRecord* InsertRecord(Model& model, TranscriptList& list, const RecordValue& value, MemoryCheck check) {
+  return InsertRecord(model, list, value, check, EqualTimes::NewestFirst);
+}
+
+TranscriptRecord* InsertRecord(Model& model, TranscriptList& list, const RecordValue& value, MemoryCheck check,
+                               EqualTimes placement) {
   if (!PassesMemoryCheck(model.Memory, check)) return nullptr;
   TranscriptRecord* r;
   try {
@@ -250,7 +255,7 @@ TranscriptRecord* InsertRecord(Model& model, TranscriptList& list, const RecordV
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
-  TranscriptAccess::Link(list, r);
+  TranscriptAccess::Link(list, r, placement);
   NoteAllocation(model.Memory, TranscriptAccess::Footprint(r->Observation));
   model.TranscriptionModified = true;
   return r;

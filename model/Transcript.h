@@ -68,11 +68,20 @@ class TranscriptList {
   SequenceTree<TranscriptRecord> Records;
 };
 
+// Where a loaded record goes among the records of its Time: in front of them
+// all, as InsertRecord puts it (the newest first), or after them all, so that
+// records of equal Time keep the order in which they were read.
+enum class EqualTimes { NewestFirst, InReadingOrder };
+
 // Copies the value (observation cut to 231 characters, each key cell padded
 // to 4 with blanks), clears the work fields and links the record in front of
 // the first record whose Time is not smaller (text comparison), or at the
 // end. Sets TranscriptionModified whatever the list. None when the memory
 // check refuses or memory is exhausted (then show MessageNumber::NoMemory).
+// With InReadingOrder the record goes after the records of its Time instead,
+// so that records captured within one hundredth keep the order of capture.
+TranscriptRecord* InsertRecord(Model& model, TranscriptList& list, const RecordValue& value, MemoryCheck check,
+                               EqualTimes placement);
 TranscriptRecord* InsertRecord(Model& model, TranscriptList& list, const RecordValue& value, MemoryCheck check);
 
 // Unlinks and frees the record; sets TranscriptionModified.
@@ -83,10 +92,6 @@ void ClearTranscript(TranscriptList& list);
 
 std::size_t CountRecords(const TranscriptList& list);
 
-// Where a loaded record goes among the records of its Time: in front of them
-// all, as InsertRecord puts it (the newest first), or after them all, so that
-// records of equal Time keep the order in which they were read.
-enum class EqualTimes { NewestFirst, InReadingOrder };
 
 // Loads many records at once with exactly the order that inserting each
 // value, in the order added, would give (InsertRecord, or for InReadingOrder

@@ -14,6 +14,7 @@ constexpr int Extended = 0;  // first code of an extended key
 constexpr int ShiftTab = 15;
 constexpr int AltP = 25;
 constexpr int F1 = 59;
+constexpr int F2 = 60;
 constexpr int F10 = 68;
 constexpr int Home = 71;
 constexpr int Up = 72;

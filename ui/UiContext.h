@@ -4,6 +4,7 @@
 // the status row. Widgets receive this and nothing else; the object that
 // commands receive (session/Application.h) is one, so a command passes
 // itself to any widget.
+#include <functional>
 #include <string>
 
 #include "platform/Console.h"
@@ -30,6 +31,11 @@ struct UiContext {
   // The file name that numbered messages quote (the transcription in use);
   // its owner keeps it up to date, none quotes nothing.
   const std::string* MessageFileName = nullptr;
+
+  // Run over and over while ReadKey waits for a key, when set: a screen that
+  // keeps a running clock up to date under any field or picker it opens.
+  // It must give the processor away (a pause) on every call.
+  std::function<void()> WhileWaiting;
 };
 
 // Reads one key code from the console (an extended key is 0, then its code).

@@ -189,7 +189,9 @@ bool WriteFrequencyFile(Application& app, const std::string& name) {
 void ExportFrequencies(Application& app) {
   if (!ListsAreThere(app)) return;
   std::string name = SplitPath(app.TranscriptionFileName).Name + std::string(FrequencyFileExtension);
-  RunSaveAsDialog(app, " Exportar a Hoja de Cálculo "_cp, 27, name, [&] { return WriteFrequencyFile(app, name); });
+  RunSaveAsDialog(
+      app, " Exportar a Hoja de Cálculo "_cp, 27, name, [&] { return WriteFrequencyFile(app, name); },
+      FrequencyFileExtension);
 }
 
 namespace {

@@ -61,12 +61,13 @@ TEST(CatalogEditor, NewBelowTheMemoryFloorCreatesNothing) {
   EXPECT_TRUE(t.ScriptDone());
 }
 
-// A blank key means "none" in the records: the form will not take it and
-// goes back to the key field, keeping the description.
+// A blank key means "none" in the records: the form will not take it, says
+// so, and goes back to the key field, keeping the description.
 TEST(CatalogEditor, BlankKeyIsRefusedAndTheKeyComesBack) {
   EditorApp t;
-  t.Enter().Text("sin clave").Enter().Text("SC").Enter().Enter();
+  t.Enter().Text("sin clave").Enter().Key('x').Text("SC").Enter().Enter();
   NewCode(t.App);
+  EXPECT_TRUE(t.Showed(443));
   EXPECT_TRUE(t.ScriptDone());
   EXPECT_EQ(Keys(t.M.Codes), Strings{"SC  "});
   EXPECT_EQ(First(t.M.Codes)->Description, "sin clave");
@@ -145,31 +146,39 @@ TEST(CatalogEditor, UpInTheDescriptionKeepsTheTypedKey) {
   EXPECT_EQ(First(t.M.Codes)->Description, "uno");
 }
 
+// Members typed with one or more blanks between them are stored in the
+// cells of 5 characters that groups use, and each must be an existing plain
+// subject.
 TEST(CatalogEditor, GroupMembersMustBeExistingPlainSubjects) {
   struct Case {
-    const char* Description;
-    int Message;  // 0: accepted
+    const char* Typed;
+    int Message;         // 0: accepted
+    const char* Stored;  // when accepted
   };
   const Case cases[] = {
-      {"S1   S2  ", 0},
-      {"S1   *G  ", 390},
-      {"S1   S9  ", 389},
-      {"S1   S2", 0},      // a short tail is not a member
-      {"S1 S2", 389},      // the first cell is "S1 S"
+      {"S1   S2  ", 0, "S1   S2  "},
+      {"S1 S2", 0, "S1   S2  "},
+      {"  S1     S2 ", 0, "S1   S2  "},
+      {"S1   S2", 0, "S1   S2  "},
+      {"S1   *G  ", 390, ""},
+      {"S1 S9", 389, ""},
+      {"S1 S2LARGO", 389, ""},  // a member longer than a key
   };
   for (const Case& c : cases) {
     EditorApp t;
     t.Subject("S1  ");
     t.Subject("S2  ");
     t.Subject("*G  ", "S1  ");
-    t.Text("*H").Enter().Text(c.Description).Enter();
+    t.Text("*H").Enter().Text(c.Typed).Enter();
     if (c.Message != 0) t.Key('x').Esc();
     NewSubject(t.App);
-    EXPECT_EQ(CountEntries(t.M.Subjects), c.Message == 0 ? 4u : 3u) << c.Description;
+    EXPECT_EQ(CountEntries(t.M.Subjects), c.Message == 0 ? 4u : 3u) << c.Typed;
     if (c.Message != 0) {
-      EXPECT_TRUE(t.Showed(c.Message)) << c.Description;
+      EXPECT_TRUE(t.Showed(c.Message)) << c.Typed;
+    } else {
+      EXPECT_EQ(Last(t.M.Subjects)->Description, c.Stored) << c.Typed;
     }
-    EXPECT_TRUE(t.ScriptDone()) << c.Description;
+    EXPECT_TRUE(t.ScriptDone()) << c.Typed;
   }
 }
 

@@ -161,24 +161,27 @@ TEST(RecordEditor, UpAndEscGoBackToTheRightField) {
   EXPECT_TRUE(t.ScriptDone());
 }
 
-TEST(RecordEditor, KeysAreFoundExactlyWithTheirBlanks) {
+// A key typed shorter than 4 characters is the key with its blanks; a key
+// that names no entry, or a first pair left empty, is refused with a message
+// that says why, and the field is edited again.
+TEST(RecordEditor, ShortKeysTakeTheirBlanksAndRefusalsSayWhy) {
   EditorApp t;
   Catalogues(t);
   t.Enter().Enter().Enter().Enter();
-  t.Text("AB").Enter();              // "AB" is not "AB  "
-  t.Text("ab").Enter();              // nor is "abAB"
-  t.Retype("ab").Enter();            // nor "ab"
-  t.Retype("AB").Right().Right().Text("  ").Enter();
-  t.Text("Z").Enter();               // an optional code naming no code
-  t.Retype("A").Enter();             // a one-character text naming no code
+  t.Text("ab").Enter().Key('x');     // keys are compared as typed: no "ab  "
+  t.Retype("AB").Enter();            // "AB  "
+  t.Text("Z").Enter().Key('x');      // an optional code naming no code
   t.Retype("    ").Enter();          // four blanks: none
-  t.Retype("A   ").Enter();          // Code3
-  t.Text("S1").Enter().Retype("S1  ").Enter().Enter().Enter();
+  t.Retype("A").Enter();             // Code3: "A   "
+  t.Text("S9").Enter().Key('x');     // a subject naming no subject
+  t.Retype("").Enter().Key('x');     // the first subject left empty
+  t.Text("S1").Enter().Enter().Enter();
   t.Enter();
   AddRecord(t.App);
   ASSERT_EQ(CountRecords(t.M.Transcript), 1u);
   EXPECT_EQ(Of(*First(t.M.Transcript)),
             (Stored{"00000000", "AB  ", "    ", "A   ", "S1  ", "    ", "    ", ""}));
+  for (int message : {440, 441, 442}) EXPECT_TRUE(t.Showed(message)) << message;
   EXPECT_TRUE(t.ScriptDone());
 }
 

@@ -400,5 +400,36 @@ TEST_F(SaveAsDialog, EscInTheDirectoryListEndsTheDialog) {
   EXPECT_EQ(TextAt(u.Keyboard.Screens.back(), 43, 8, 9), "otro.trn ");
 }
 
+
+// The first character typed over the name proposed replaces it; after any
+// other key it goes in where the cursor stands. A name typed without an
+// extension gets the dialog's; one left as proposed is kept as it is.
+TEST_F(SaveAsDialog, TypedNamesReplaceTheProposedOneAndGetTheExtension) {
+  const struct {
+    const char* Proposed;
+    std::vector<int> Keys;  // codes, an extended key as 0 and its code
+    const char* Extension;
+    const char* Expected;  // relative to the directory of the test
+  } cases[] = {
+      {"NoName.TRN", {'P', 'A', 'T', 'I', 'O', '.', 'T', 'R', 'N'}, ".TRN", "PATIO.TRN"},
+      {"NoName.TRN", {'P', 'A', 'T', 'I', 'O'}, ".TRN", "PATIO.TRN"},
+      {"ESTUDIO.PRT", {'h', 'a', 'b', 'l', 'a'}, ".PRT", "habla.PRT"},
+      {"ESTUDIO.FRC", {'t', 'a', 'b', 'l', 'a', '.', 'x', 'l', 's'}, ".FRC", "tabla.xls"},
+      {"NoName.TRN", {0, keys::Right, 'X'}, ".TRN", "NXoName.TRN"},
+      {"NoName.TRN", {0, keys::End, 0, keys::Del, 'X'}, ".TRN", "XoName.TRN"},
+      {"NoName.TRN", {}, ".TRN", "NoName.TRN"},
+      {"NoName.TRN", {'a', 0, keys::Left, 'b'}, "", "ba"},
+  };
+  for (const auto& c : cases) {
+    EditorApp t;
+    for (int key : c.Keys) t.Key(key);
+    t.Enter();
+    std::string name = AbsolutePath(c.Proposed);
+    EXPECT_TRUE(RunSaveAsDialog(t.App, " Grabar Como ", 33, name, [] { return true; }, c.Extension));
+    EXPECT_EQ(name, AbsolutePath(c.Expected)) << c.Expected;
+    EXPECT_TRUE(t.ScriptDone()) << c.Expected;
+  }
+}
+
 }  // namespace
 }  // namespace valdo

@@ -155,6 +155,20 @@ TEST(Groups, MembersAreCellsAtStepsOfFive) {
   }
 }
 
+TEST(Groups, TypedMembersGoIntoCells) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", ""},
+      {"   ", ""},
+      {"ANA", "ANA "},
+      {"ANA LUIS MART", "ANA  LUIS MART"},
+      {"ANA  LUIS MART", "ANA  LUIS MART"},  // already in cells: unchanged
+      {"  A    B  C ", "A    B    C   "},
+      {"S1  ,S2  ,S3  ", "S1   S2   S3  "},
+      {"ANA LUISA", "ANA LUISA"},  // a member longer than a key: as typed
+  };
+  for (const auto& [typed, cells] : cases) EXPECT_EQ(GroupCells(typed), cells) << '"' << typed << '"';
+}
+
 TEST(Groups, ValidateGroupReportsTheFirstBadCell) {
   Model m;
   AppendEntry(m, m.Subjects, "S1  ", "", MemoryCheck::None);
