@@ -25,6 +25,7 @@
 #include "model/Messages.h"
 #include "platform/CodePage.h"
 #include "platform/Directory.h"
+#include "platform/FileIo.h"
 #include "reports/ListReports.h"
 #include "reports/StatisticsReports.h"
 #include "reports/TimeTableReport.h"
@@ -38,9 +39,9 @@ namespace {
 // nothing.
 std::vector<EventPair> TimePairs(const InformeInput& in, std::size_t count) {
   if (CountEntries(in.Study.Codes) == 0 || CountEntries(in.Study.Subjects) == 0)
-    throw InformeError{1, MessageText(MessageNumber::EmptyCodesOrSubjects)};
+    throw InformeFileError(1, "", MessageNumber::EmptyCodesOrSubjects);
   if (in.Choices.Pairs.size() != count)
-    throw InformeError{2, count == 1 ? "falta --par CÓDIGO:SUJETO"_cp : "hacen falta dos --par CÓDIGO:SUJETO"_cp};
+    throw InformeError{2, count == 1 ? "falta --par CÓDIGO:SUJETO" : "hacen falta dos --par CÓDIGO:SUJETO"};
   std::vector<EventPair> pairs;
   for (const InformePair& p : in.Choices.Pairs) pairs.push_back({KeyCell(p.Code), KeyCell(p.Subject)});
   return pairs;
@@ -48,7 +49,7 @@ std::vector<EventPair> TimePairs(const InformeInput& in, std::size_t count) {
 
 // The statistics need both catalogues, as their windows do.
 Model& WithCatalogues(Model& study) {
-  if (!First(study.Codes) || !First(study.Subjects)) throw InformeError{1, MessageText(MessageNumber::EmptyCodesOrSubjects)};
+  if (!First(study.Codes) || !First(study.Subjects)) throw InformeFileError(1, "", MessageNumber::EmptyCodesOrSubjects);
   return study;
 }
 
@@ -84,17 +85,18 @@ ReportDocument Student(InformeInput& in, StudentKind kind) {
   const StudentSample one = TakeSample(first, PairCounts(first.Transcript), *FindEntry(first.Codes, in.Choices.Codes[0]),
                                        ShownPath(in.Files[0]), dependent);
   Model second;
-  if (const int error = ReadTranscription(in.Files[1], second); error != 0) {
-    throw InformeError{1, in.Files[1] + ": " + MessageText(error)};
-  }
+  InputFile file;
+  int error = file.Open(in.SystemFiles[1]);
+  if (error == 0) error = ReadTranscriptionFrom(file, second);
+  if (error != 0) throw InformeFileError(1, in.Files[1], error);
   WithCatalogues(second);
   const CatalogEntry* code = FindEntry(second.Codes, in.Choices.Codes[1]);
-  if (!code) throw InformeError{2, "código desconocido en " + in.Files[1] + ": " + in.Choices.Codes[1]};
+  if (!code) throw InformeError{2, "código desconocido en " + Utf8FromCp437(in.Files[1]) + ": " + Utf8FromCp437(in.Choices.Codes[1])};
   const StudentSample two = TakeSample(second, PairCounts(second.Transcript), *code, ShownPath(in.Files[1]), dependent);
   // The second file stays in use, as after the window.
   in.TranscriptionFileName = in.Files[1];
   const StudentResult result = dependent ? DependentT(one, two) : IndependentT(one, two);
-  if (result.Message != 0) throw InformeError{1, MessageText(result.Message)};
+  if (result.Message != 0) throw InformeFileError(1, "", result.Message);
   const TablePercentileResult percentile =
       TablePercentileOfFile(StudentTablePath(), result.T, result.DegreesOfFreedom);
   return StudentReport(kind, one.FileName, two.FileName, one.Code.View(), two.Code.View(), result.T,

@@ -104,7 +104,9 @@
   /* Refused as a partition text or label: the partition file reader would */ \
   /* take such a text line for the end of the list */ \
   Row(ReservedPartitionText,   392, "#{Fin Lista}# no puede ser partición ni etiqueta") \
-  Row(ReadInPartQuestion,      393, "No se leyó todo el fichero: grabar encima perderá el resto. ¿Grabar? (S/N)")
+  Row(ReadInPartQuestion,      393, "No se leyó todo el fichero: grabar encima perderá el resto. ¿Grabar? (S/N)") \
+  /* A file the program creates never replaces one it reads (platform/FileIo.h) */ \
+  Row(OutputIsInput,           400, "El fichero de salida es uno de los ficheros en uso")
 
 namespace valdo {
 

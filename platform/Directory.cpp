@@ -25,7 +25,8 @@ int FileErrorNumber(int errnoValue, bool writing) {
     case EISDIR: return 5;
     case EINVAL: return 12;
     case EIO: return writing ? 101 : 100;
-    case ENOSPC: return 101;
+    case ENOSPC:
+    case EFBIG: return 101;
     case EROFS: return 150;
     default: return errnoValue;
   }

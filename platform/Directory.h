@@ -14,7 +14,7 @@ namespace valdo {
 
 // The error number a file operation reports for an errno value: ENOENT 2,
 // ENOTDIR 3, EMFILE/ENFILE 4, EACCES/EPERM/EISDIR 5, EINVAL 12, EIO 100 on
-// read and 101 on write, ENOSPC 101, EROFS 150, anything else itself.
+// read and 101 on write, ENOSPC and EFBIG 101, EROFS 150, anything else itself.
 int FileErrorNumber(int errnoValue, bool writing = false);
 
 // The UTF-8 form of a code page 437 name, to hand to the system.

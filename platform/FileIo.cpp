@@ -1,6 +1,7 @@
 #include "platform/FileIo.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,15 +96,31 @@ SafeSave::SafeSave() : Buffer(SaveBufferSize) {}
 
 SafeSave::~SafeSave() { Discard(); }
 
-int SafeSave::Create(const std::string& systemPath) {
+int SafeSave::Create(const std::string& systemPath, const OutputRules& rules) {
   Discard();
   Failure = 0;
   Used = 0;
   if (systemPath.empty()) return Failure = FileErrorNumber(ENOENT, true);
-  if (int error = FollowLinks(systemPath, TargetPath)) return Failure = FileErrorNumber(error, true);
   struct stat info;
-  bool exists = stat(TargetPath.c_str(), &info) == 0;
-  if (!exists && errno != ENOENT) return Failure = FileErrorNumber(errno, true);
+  // stat follows links: a link to a file being read is that file.
+  if (stat(systemPath.c_str(), &info) == 0) {
+    for (const std::string& input : rules.Inputs) {
+      struct stat read;
+      if (stat(input.c_str(), &read) == 0 && read.st_dev == info.st_dev && read.st_ino == info.st_ino)
+        return Failure = OutputIsInputNumber;
+    }
+  }
+  bool exists = false;
+  int statError = 0;
+  if (rules.ThroughLink) {
+    if (int error = FollowLinks(systemPath, TargetPath)) return Failure = FileErrorNumber(error, true);
+    if (stat(TargetPath.c_str(), &info) == 0) exists = true; else statError = errno;
+  } else {
+    // The name itself is replaced: a link there is never written through.
+    TargetPath = systemPath;
+    if (lstat(TargetPath.c_str(), &info) == 0) exists = !S_ISLNK(info.st_mode); else statError = errno;
+  }
+  if (statError != 0 && statError != ENOENT) return Failure = FileErrorNumber(statError, true);
   // Only a regular file is ever replaced: a directory, a device or a FIFO
   // under the name is left as it is.
   if (exists && !S_ISREG(info.st_mode)) return Failure = FileErrorNumber(S_ISDIR(info.st_mode) ? EISDIR : EACCES, true);
@@ -190,6 +207,37 @@ int SafeSave::Commit() {
     close(dir);
   }
   return 0;
+}
+
+NewFileResult CreateNewFile(const std::string& systemPath, std::string_view bytes) {
+  if (systemPath.empty()) return {false, FileErrorNumber(ENOENT, true)};
+  const int fd = open(systemPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return {errno == EEXIST, FileErrorNumber(errno, true)};
+  int error = 0;
+  while (!bytes.empty() && error == 0) {
+    const ssize_t count = write(fd, bytes.data(), bytes.size());
+    if (count > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(count));
+    } else if (count < 0 && errno != EINTR) {
+      error = errno;
+    } else if (count == 0) {
+      error = ENOSPC;
+    }
+  }
+  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  // The file is ours alone (just created): a partial one is not left behind.
+  if (error != 0) unlink(systemPath.c_str());
+  return {false, error == 0 ? 0 : FileErrorNumber(error, true)};
+}
+
+void TreatFileSizeLimitAsError() { signal(SIGXFSZ, SIG_IGN); }
+
+int WriteWholeFile(const std::string& systemPath, std::string_view bytes, const OutputRules& rules) {
+  SafeSave file;
+  if (int error = file.Create(systemPath, rules)) return error;
+  file.Write(bytes);
+  return file.Commit();
 }
 
 void SafeSave::Discard() {

@@ -165,8 +165,9 @@ TEST(ConverterOracle, ConsoleAndOutputMatchTheLiteralStepsOnRandomFiles) {
     std::remove(output.c_str());
     FixedMemoryGauge memory(1u << 30);
     std::ostringstream console;
-    ASSERT_EQ(RunConverter({input, output}, console, memory), 0);
+    const int status = RunConverter({input, output}, console, memory);
     Outcome expected = ConvertLiterally(bytes);
+    ASSERT_EQ(status, expected.Written ? 0 : ConverterFileStatus) << "round " << round;
     ASSERT_EQ(console.str(), expected.Console) << "round " << round;
     ASSERT_EQ(access(output.c_str(), F_OK) == 0, expected.Written) << "round " << round;
     if (expected.Written) {

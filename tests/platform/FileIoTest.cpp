@@ -158,7 +158,8 @@ TEST_F(FileIoTest, WriteFailingAfterCreationLeavesTheOldFile) {
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, previous);
   EXPECT_EQ(created, 0);
-  EXPECT_EQ(committed, EFBIG);
+  // Shown as the disk write error, never as the raw system number.
+  EXPECT_EQ(committed, 101);
   EXPECT_EQ(Contents(Path("a.trn")), "old content");
   EXPECT_EQ(Entries(), std::vector<std::string>{"a.trn"});
 }
