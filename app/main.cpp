@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
       // Hang-up, loss of the terminal, SIGTERM or SIGINT: keep unsaved work
       // beside the files in use, give the terminal back, end with the signal.
       const RescueOutcome outcome = RescueUnsavedWork(*app, startDirectory, FallbackDirectories());
+      printer->Abandon();
       console->Shutdown();
       Report(outcome);
       return EndingStatus(outcome, ending.Signal);

@@ -106,7 +106,9 @@
   Row(ReservedPartitionText,   392, "#{Fin Lista}# no puede ser partición ni etiqueta") \
   Row(ReadInPartQuestion,      393, "No se leyó todo el fichero: grabar encima perderá el resto. ¿Grabar? (S/N)") \
   /* A file the program creates never replaces one it reads (platform/FileIo.h) */ \
-  Row(OutputIsInput,           400, "El fichero de salida es uno de los ficheros en uso")
+  Row(OutputIsInput,           400, "El fichero de salida es uno de los ficheros en uso") \
+  /* {} stands for the number of pages */ \
+  Row(PrintCancelled,          401, "Impresión cancelada. Páginas enviadas: {}")
 
 namespace valdo {
 
