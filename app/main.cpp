@@ -10,6 +10,7 @@
 #include "session/Application.h"
 #include "app/Shell.h"
 #include "files/RescueFiles.h"
+#include "model/Messages.h"
 #include "platform/CodePage.h"
 #include "platform/Directory.h"
 #include "platform/FileIo.h"
@@ -23,7 +24,8 @@ void Report(const valdo::RescueOutcome& outcome) {
   for (const std::string& name : outcome.Written)
     std::fprintf(stderr, "valdo: trabajo sin grabar guardado en %s\n", valdo::Utf8FromCp437(name).c_str());
   for (const auto& [name, error] : outcome.Failed)
-    std::fprintf(stderr, "valdo: no se pudo guardar %s (error %d)\n", valdo::Utf8FromCp437(name).c_str(), error);
+    std::fprintf(stderr, "valdo: no se pudo guardar el trabajo sin grabar en %s: %s\n", valdo::Utf8FromCp437(name).c_str(),
+                 valdo::Utf8FromCp437(valdo::MessageText(error)).c_str());
 }
 
 // Where a rescue goes when the directory of the file in use takes no file.

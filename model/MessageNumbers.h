@@ -108,7 +108,9 @@
   /* A file the program creates never replaces one it reads (platform/FileIo.h) */ \
   Row(OutputIsInput,           400, "El fichero de salida es uno de los ficheros en uso") \
   /* {} stands for the number of pages */ \
-  Row(PrintCancelled,          401, "Impresión cancelada. Páginas enviadas: {}")
+  Row(PrintCancelled,          401, "Impresión cancelada. Páginas enviadas: {}") \
+  /* Any system error without a number of its own (platform/Directory.h) */ \
+  Row(OtherSystemError,        402, "Error del sistema en la operación de fichero")
 
 namespace valdo {
 

@@ -37,12 +37,12 @@ std::string PrinterFaultText(const PrinterFault& fault) {
   }
   // The file errors that the catalogue names keep their texts; others give
   // their number.
-  const int number = FileErrorNumber(fault.Error, true);
+  const int number = FileErrorNumber(SystemError{fault.Error}, true);
   using namespace MessageNumber;
   for (int known : {FileNotFound, PathNotFound, TooManyOpenFiles, FileAccessDenied, FileAccessCodeInvalid, DiskReadError,
                     DiskWriteError, DiskWriteProtected})
     if (number == known) return lead + MessageText(number);
-  return lead + "error nº "_cp + std::to_string(number);
+  return lead + Cp437FromUtf8(SystemErrorText(SystemError{fault.Error}));
 }
 
 bool PrintReport(Application& app, int statusMessage, const std::function<ReportDocument()>& build) {
