@@ -180,7 +180,9 @@ TEST_F(StudyFiles, EndingAtTheIntervalPromptKeepsTheStudyClock) {
   Keys({Tab, Enter});
   EXPECT_TRUE(Pty.WaitUntilGone(" Cargar Códigos ")) << Pty.ScreenText();
   LeaveCodesMenu();
-  Keys({Right, Enter, Enter});  // " Otros ", " Estadísticas       ► "
+  Keys({Esc});
+  EXPECT_TRUE(Pty.WaitStable(300)) << Pty.ScreenText();
+  Keys({Right, Right, Enter, Enter});  // " Otros ", " Estadísticas       ► "
   ExpectText(26, 12, " Indice Kappa ");
   Keys({Down, Down, Down, Down, Down, Down, Enter});
   Keys({Enter, Enter, Down, Enter, Enter});  // X = JUEG ANA, Y = COOP ANA
