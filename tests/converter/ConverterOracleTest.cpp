@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
@@ -44,6 +45,7 @@ void ReadCatalog(LineReader& in, std::vector<Entry>& list) {
   std::string line = in.Read(255);
   while (line != ListEnd && !in.Eof()) {
     std::string key = line.substr(0, 4);
+    std::replace(key.begin(), key.end(), '\0', '0');  // a stored NUL in a key reads as "0"
     bool known = false;
     for (const Entry& e : list) known = known || e.Key == key;
     if (!known) list.push_back({key, Cut(line, 4, 100)});

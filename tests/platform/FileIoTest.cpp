@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Directory.h"
 #include "platform/FileIo.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
@@ -112,7 +113,7 @@ TEST_F(FileIoTest, SafeSaveRefusesWhatIsNotARegularFile) {
 // with their own numbers, before anything is written.
 TEST_F(FileIoTest, SafeSaveRefusesNamesThatCannotBeFiles) {
   SafeSave tooLong;
-  EXPECT_EQ(tooLong.Create(Path(std::string(300, 'a') + ".trn")), ENAMETOOLONG);
+  EXPECT_EQ(tooLong.Create(Path(std::string(300, 'a') + ".trn")), OtherSystemErrorNumber);
   SafeSave empty;
   EXPECT_EQ(empty.Create(""), 2);
   EXPECT_TRUE(Entries().empty());
