@@ -1,15 +1,19 @@
 // valdo: the composition root. Picks the terminal backend and the system
 // clock and memory gauge, builds the application and runs it.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "session/Application.h"
 #include "app/Shell.h"
 #include "files/RescueFiles.h"
+#include "model/Messages.h"
 #include "platform/CodePage.h"
 #include "platform/Directory.h"
+#include "platform/FileIo.h"
 #include "platform/Printer.h"
 #include "platform/TerminalConsole.h"
 
@@ -20,7 +24,14 @@ void Report(const valdo::RescueOutcome& outcome) {
   for (const std::string& name : outcome.Written)
     std::fprintf(stderr, "valdo: trabajo sin grabar guardado en %s\n", valdo::Utf8FromCp437(name).c_str());
   for (const auto& [name, error] : outcome.Failed)
-    std::fprintf(stderr, "valdo: no se pudo guardar %s (error %d)\n", valdo::Utf8FromCp437(name).c_str(), error);
+    std::fprintf(stderr, "valdo: no se pudo guardar el trabajo sin grabar en %s: %s\n", valdo::Utf8FromCp437(name).c_str(),
+                 valdo::Utf8FromCp437(valdo::MessageText(error)).c_str());
+}
+
+// Where a rescue goes when the directory of the file in use takes no file.
+std::vector<std::string> FallbackDirectories() {
+  const char* home = std::getenv("HOME");
+  return {home != nullptr ? valdo::Cp437FromUtf8(home) : std::string(), "/tmp"};
 }
 
 }  // namespace
@@ -30,6 +41,7 @@ int main(int argc, char** argv) {
   ScreenGrid grid;
   SteadyClock clock;
   SystemMemoryGauge memory;
+  TreatFileSizeLimitAsError();
   const std::string startDirectory = CurrentDirectory();
   std::unique_ptr<TerminalConsole> console;
   try {
@@ -45,10 +57,11 @@ int main(int argc, char** argv) {
     } catch (const SessionEnding& ending) {
       // Hang-up, loss of the terminal, SIGTERM or SIGINT: keep unsaved work
       // beside the files in use, give the terminal back, end with the signal.
-      const RescueOutcome outcome = RescueUnsavedWork(*app, startDirectory);
+      const RescueOutcome outcome = RescueUnsavedWork(*app, startDirectory, FallbackDirectories());
+      printer->Abandon();
       console->Shutdown();
       Report(outcome);
-      return 128 + ending.Signal;
+      return EndingStatus(outcome, ending.Signal);
     }
   } catch (const std::exception& error) {
     if (console) console->Shutdown();

@@ -3,13 +3,13 @@
 #include <png.h>
 
 #include <array>
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "charts/Palette.h"
+#include "model/MessageNumbers.h"
+#include "platform/FileIo.h"
 
 namespace valdo {
 
@@ -27,12 +27,23 @@ void OnError(png_structp png, png_const_charp message) {
 
 void OnWarning(png_structp, png_const_charp) {}
 
+// No exception may cross libpng's C frames: a failed append is its error.
+void Append(png_structp png, png_bytep data, png_size_t length) {
+  try {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+  } catch (...) {
+    png_error(png, "no memory");
+  }
+}
+
+void NoFlush(png_structp) {}
+
 // libpng reports faults by a long jump back here, so nothing in this frame
 // may need destroying: only plain data, owned by the caller.
-bool WriteImage(png_structp png, png_infop info, std::FILE* file, const Canvas& canvas, png_color* palette,
+bool WriteImage(png_structp png, png_infop info, std::string* bytes, const Canvas& canvas, png_color* palette,
                 png_byte* row) {
   if (setjmp(png_jmpbuf(png))) return false;
-  png_init_io(png, file);
+  png_set_write_fn(png, bytes, Append, NoFlush);
   png_set_IHDR(png, info, CanvasWidth, CanvasHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, palette, PaletteSize);
@@ -48,27 +59,24 @@ bool WriteImage(png_structp png, png_infop info, std::FILE* file, const Canvas& 
 
 }  // namespace
 
-std::string WritePng(const Canvas& canvas, const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return path + ": " + std::strerror(errno);
+std::string PngBytes(const Canvas& canvas) {
+  std::string bytes;
   PngFault fault;
   std::array<png_color, PaletteSize> palette{};
   for (int i = 0; i < PaletteSize; ++i) palette[i] = {ChartPalette[i].Red, ChartPalette[i].Green, ChartPalette[i].Blue};
   std::array<png_byte, CanvasWidth / 2> row{};
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &fault, OnError, OnWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
-  std::string failure;
-  if (png == nullptr || info == nullptr)
-    failure = path + ": no hay memoria para el PNG";
-  else if (!WriteImage(png, info, file, canvas, palette.data(), row.data()))
-    failure = path + ": " + fault.Text;
+  const bool done = png != nullptr && info != nullptr && WriteImage(png, info, &bytes, canvas, palette.data(), row.data());
   png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
-  if (std::fclose(file) != 0 && failure.empty()) failure = path + ": " + std::strerror(errno);
-  // A half-written picture is not left behind; a device such as a pipe is
-  // never removed.
-  std::error_code ignored;
-  if (!failure.empty() && std::filesystem::is_regular_file(path, ignored)) std::filesystem::remove(path, ignored);
-  return failure;
+  if (!done) bytes.clear();
+  return bytes;
+}
+
+int WritePng(const Canvas& canvas, const std::string& path, const std::vector<std::string>& inputs) {
+  const std::string bytes = PngBytes(canvas);
+  if (bytes.empty()) return MessageNumber::GraphicsError;
+  return WriteWholeFile(path, bytes, OutputRules{false, inputs});
 }
 
 }  // namespace valdo

@@ -33,11 +33,12 @@ bool ReadInput(const std::string& path, Model& model, std::ostream& console) {
   return true;
 }
 
-void WriteOutput(const std::string& path, const Model& model, std::ostream& console) {
+// False (with the reason on the console) when the output is not in place.
+bool WriteOutput(const std::string& path, const Model& model, std::ostream& console) {
   SafeSave file;
   if (file.Create(path) != 0) {
     console << "Error abriendo el fichero destino\n";
-    return;
+    return false;
   }
   TextSink out(file);
   out.Line(SignatureLine);
@@ -54,7 +55,9 @@ void WriteOutput(const std::string& path, const Model& model, std::ostream& cons
   WriteClockLine(out, model.ObservationClock);
   // The output is in place only when every byte reached the disk; otherwise
   // a file of that name is as it was.
-  if (file.Commit() != 0) console << "\nError escribiendo el fichero destino\n";
+  if (file.Commit() == 0) return true;
+  console << "\nError escribiendo el fichero destino\n";
+  return false;
 }
 
 }  // namespace
@@ -65,22 +68,24 @@ int RunConverter(const std::vector<std::string>& arguments, std::ostream& consol
   if (arguments.size() != 2) {
     console << "Numero inadecuado de argumentos\n"
             << " La sintaxis es:  cnv1to2 fichero_entrada fichero_salida \n";
-    return 0;
+    return ConverterUsageStatus;
   }
   console << "Leyendo fichero origen" << std::flush;
   Model model;
   model.Memory.Gauge = &memory;
+  int status = ConverterFileStatus;
   try {
-    if (!ReadInput(arguments[0], model, console)) return 0;
-    console << "\nEscribiendo fichero destino" << std::flush;
-    WriteOutput(arguments[1], model, console);
+    if (ReadInput(arguments[0], model, console)) {
+      console << "\nEscribiendo fichero destino" << std::flush;
+      if (WriteOutput(arguments[1], model, console)) status = 0;
+    }
   } catch (const std::bad_alloc&) {
     // Memory ran out outside the lists (a read or write buffer): nothing is
-    // written, and the run still ends normally.
+    // written.
     console << "\nNo hay memoria suficiente para trabajar con tranquilidad\n";
   }
   console << std::flush;
-  return 0;
+  return status;
 }
 
 }  // namespace valdo

@@ -33,8 +33,11 @@ bool HasGeneratedKey(const TranscriptRecord& r) {
 
 char PositionCharacter(const CatalogList& list, std::string_view key) {
   const CatalogEntry* entry = EntryOfCell(list, key);
-  if (entry == nullptr) return '\0';
-  return static_cast<char>(static_cast<unsigned char>((Position(entry) + 1 + 48) % 256));
+  const int position = entry == nullptr ? 0 : Position(entry) + 1;
+  const char c = static_cast<char>(static_cast<unsigned char>((position + 48) % 256));
+  // A key never holds the character 0: text tools would take the study for
+  // a binary file.
+  return c == '\0' ? '0' : c;
 }
 
 std::string CombinedKey(const CatalogList& list, std::string_view first, std::string_view second,

@@ -14,7 +14,7 @@ constexpr int FieldsRow = 13;
 
 }  // namespace
 
-bool TimeDialog(Application& app, TimeDialogMode mode) {
+std::optional<ClockTime> TimeDialog(Application& app, TimeDialogMode mode, const ClockTime& shown) {
   const ColourScheme& c = app.Colours;
   const ScreenSnapshot snapshot = SaveScreen(app);
   DrawBox(app, 25, 10, 55, 14, c.DialogFrameFore, c.DialogBack);
@@ -26,24 +26,25 @@ bool TimeDialog(Application& app, TimeDialogMode mode) {
   PutText(app, 27, 13, " Tiempo ", c.DialogLabelFore, c.DialogBack);
   ClearArea(app, 38, 13, 49, 13, c.FieldBack);
 
-  ClockTime& clock = app.Model.ObservationClock;
-  TimeFieldTexts texts = {TwoDigits(clock.Hours), TwoDigits(clock.Minutes),
-                          TwoDigits(clock.Seconds), TwoDigits(clock.Hundredths)};
+  TimeFieldTexts texts = {TwoDigits(shown.Hours), TwoDigits(shown.Minutes),
+                          TwoDigits(shown.Seconds), TwoDigits(shown.Hundredths)};
   for (int field = 0; field < 4; ++field)
     PutText(app, FieldsColumn + 3 * field, FieldsRow, texts[field], c.FieldFore, c.FieldBack);
 
   const bool confirmed =
       EditTimeFields(app, FieldsColumn, FieldsRow, texts, 0) == TimeFieldsExit::Confirmed;
-  if (confirmed) {
-    clock = ClockTime{ComponentValue(texts[0]), ComponentValue(texts[1]), ComponentValue(texts[2]),
-                      ComponentValue(texts[3])};
-    if (mode == TimeDialogMode::StartTime) app.Model.TranscriptionModified = true;
-  }
   RestoreScreen(app, snapshot);
-  if (mode == TimeDialogMode::StartTime) ShowObservationClock(app);
-  return confirmed;
+  if (!confirmed) return std::nullopt;
+  return ClockTime{ComponentValue(texts[0]), ComponentValue(texts[1]), ComponentValue(texts[2]),
+                   ComponentValue(texts[3])};
 }
 
-void SetStartTime(Application& app) { TimeDialog(app, TimeDialogMode::StartTime); }
+void SetStartTime(Application& app) {
+  if (const std::optional<ClockTime> start = TimeDialog(app, TimeDialogMode::StartTime, app.Model.ObservationClock)) {
+    app.Model.ObservationClock = *start;
+    app.Model.TranscriptionModified = true;
+  }
+  ShowObservationClock(app);
+}
 
 }  // namespace valdo

@@ -1,20 +1,25 @@
 #pragma once
-// The time dialog: edits the observation clock's four values. Mode 1 sets the
-// start time of the observation; mode 2 confirms a time interval, which the
-// two-observer analyses put into the clock before the call and read back from
-// it afterwards (restoring the clock themselves).
+// The time dialog: four fields for hours, minutes, seconds and hundredths.
+// Mode 1 sets the start time of the observation; mode 2 confirms a time
+// interval of the two-observer analyses.
+#include <optional>
+
+#include "model/TimeStamp.h"
+
 namespace valdo {
 
 struct Application;
 
 enum class TimeDialogMode { StartTime = 1, Interval = 2 };
 
-// True when the values were confirmed and stored into the clock; Esc leaves
-// the clock unchanged. Only the start-time mode sets TranscriptionModified
-// and shows the clock again on row 1.
-bool TimeDialog(Application& app, TimeDialogMode mode);
+// Shows `shown` in the fields; the values confirmed, or nothing on Esc. The
+// dialog takes its value in and gives it out: it changes nothing of the
+// model, so a session that ends while it is open keeps the study as it was.
+std::optional<ClockTime> TimeDialog(Application& app, TimeDialogMode mode, const ClockTime& shown);
 
-// The item " Set Time      ": the dialog in start-time mode.
+// The item " Set Time      ": the dialog in start-time mode on the
+// observation clock; a confirmed value is stored, marks the transcription
+// modified and shows the clock again on row 1.
 void SetStartTime(Application& app);
 
 }  // namespace valdo

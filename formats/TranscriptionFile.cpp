@@ -16,6 +16,14 @@ std::string_view Field(std::string_view line, std::size_t from, std::size_t leng
   return from < line.size() ? line.substr(from, length) : std::string_view();
 }
 
+// A key as stored: the character 0 that earlier interaction matrices wrote
+// into generated keys reads as "0", the character they write now.
+std::string StoredKey(std::string_view field) {
+  std::string key(field);
+  std::replace(key.begin(), key.end(), '\0', '0');
+  return key;
+}
+
 // Reads record lines up to the ListEndLine, handing each to add.
 template <class Add>
 void ReadRecordSection(LineReader& reader, MemoryWatch& watch, bool& skipped, Add add) {
@@ -70,7 +78,7 @@ bool RecordFitsInMemory(MemoryWatch& watch) { return MemoryFloorHolds(watch, Mem
 void ReadCatalogSection(LineReader& reader, Model& model, CatalogList& list, bool& skipped) {
   std::string_view line = reader.ReadLine(CatalogLineKeep);
   while (line != ListEndLine && !reader.AtEnd()) {
-    std::string_view key = line.substr(0, KeyLength);
+    const std::string key = StoredKey(line.substr(0, KeyLength));
     if (!KeyExists(list, key)) {
       // The allocator may fail even above the floor: the line is then left
       // out just the same.
@@ -101,8 +109,8 @@ void CutRecordLine(std::string_view line, RecordValue& value) {
   // The three codes, then the three subjects.
   const std::size_t subjects = TimeStampLength + PairCount * KeyLength;
   for (std::size_t i = 0; i < PairCount; ++i) {
-    value.Pairs[i].Code = PadKey(Field(line, TimeStampLength + i * KeyLength, KeyLength));
-    value.Pairs[i].Subject = PadKey(Field(line, subjects + i * KeyLength, KeyLength));
+    value.Pairs[i].Code = PadKey(StoredKey(Field(line, TimeStampLength + i * KeyLength, KeyLength)));
+    value.Pairs[i].Subject = PadKey(StoredKey(Field(line, subjects + i * KeyLength, KeyLength)));
   }
   value.Observation.assign(Field(line, RecordFieldsLength, ObservationLimit));
 }

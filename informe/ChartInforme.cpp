@@ -11,7 +11,7 @@ namespace valdo {
 ReportDocument WriteChartPicture(InformeInput& input, ChartFamily family, ChartForm form) {
   Model& model = input.Study;
   if (First(model.Codes) == nullptr || First(model.Subjects) == nullptr)
-    throw InformeError{1, MessageText(MessageNumber::EmptyCodesOrSubjects)};
+    throw InformeFileError(1, "", MessageNumber::EmptyCodesOrSubjects);
   const std::optional<std::string>& chosen =
       family == ChartFamily::Subject ? input.Choices.Subject
                                      : (input.Choices.Codes.empty() ? std::optional<std::string>()
@@ -22,12 +22,14 @@ ReportDocument WriteChartPicture(InformeInput& input, ChartFamily family, ChartF
 
   const std::string fontFile = FindChartFont({"", VALDO_DATA_DIR, VALDO_SOURCE_DATA_DIR});
   const FontLoad font = LoadHersheyFont(fontFile.empty() ? ChartFontFileName : fontFile);
-  if (font.Result != 0) throw InformeError{1, Cp437FromUtf8(ChartFontFileName) + ": " + MessageText(font.Result)};
+  if (font.Result != 0) throw InformeFileError(1, Cp437FromUtf8(ChartFontFileName), font.Result);
 
   const ChartData data = CountChart(model, PairCounts(model.Transcript), family, *current);
   const Canvas canvas = DrawWholeChart(font.Font, form, data, false);
-  const std::string failure = WritePng(canvas, *input.Choices.Png);
-  if (!failure.empty()) throw InformeError{1, Cp437FromUtf8(failure)};
+  std::vector<std::string> inputs;
+  for (const std::string& file : input.SystemFiles) inputs.push_back(file);
+  if (const int error = WritePng(canvas, *input.Choices.Png, inputs))
+    throw InformeFileError(1, Cp437ShownFromUtf8(*input.Choices.Png), error);
   return {};
 }
 

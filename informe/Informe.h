@@ -61,19 +61,25 @@ struct InformeChoices {
 struct InformeInput {
   Model& Study;
   // The names as the program holds them after opening the files (absolute,
-  // code page 437), in command-line order.
+  // code page 437, for showing), in command-line order.
   std::vector<std::string> Files;
+  // The same files as given on the command line: the bytes they are opened by.
+  std::vector<std::string> SystemFiles;
   std::string TranscriptionFileName;  // the header's "file in use" (a row may change it)
   std::string PartitionFileName;
   InformeChoices Choices;
 };
 
 // A report that cannot be made from these files and choices: the message (a
-// line in code page 437) and the exit status (1 for the files, 2 for usage).
+// line in UTF-8) and the exit status (1 for the files, 2 for usage).
 struct InformeError {
   int Status;
   std::string Message;
 };
+
+// The error of a numbered message, led by a name (code page 437) when one
+// is given.
+InformeError InformeFileError(int status, const std::string& name, int message);
 
 struct InformeRow {
   std::string_view Name;

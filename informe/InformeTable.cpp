@@ -27,6 +27,7 @@
 #include "model/Messages.h"
 #include "platform/CodePage.h"
 #include "platform/Directory.h"
+#include "platform/FileIo.h"
 #include "reports/ListReports.h"
 #include "reports/ListTables.h"
 #include "reports/SequentialReport.h"
@@ -42,9 +43,9 @@ namespace {
 // nothing.
 std::vector<EventPair> TimePairs(const InformeInput& in, std::size_t count) {
   if (CountEntries(in.Study.Codes) == 0 || CountEntries(in.Study.Subjects) == 0)
-    throw InformeError{1, MessageText(MessageNumber::EmptyCodesOrSubjects)};
+    throw InformeFileError(1, "", MessageNumber::EmptyCodesOrSubjects);
   if (in.Choices.Pairs.size() != count)
-    throw InformeError{2, count == 1 ? "falta --par CÓDIGO:SUJETO"_cp : "hacen falta dos --par CÓDIGO:SUJETO"_cp};
+    throw InformeError{2, count == 1 ? "falta --par CÓDIGO:SUJETO" : "hacen falta dos --par CÓDIGO:SUJETO"};
   std::vector<EventPair> pairs;
   for (const InformePair& p : in.Choices.Pairs) pairs.push_back({KeyCell(p.Code), KeyCell(p.Subject)});
   return pairs;
@@ -52,7 +53,7 @@ std::vector<EventPair> TimePairs(const InformeInput& in, std::size_t count) {
 
 // The statistics need both catalogues, as their windows do.
 Model& WithCatalogues(Model& study) {
-  if (!First(study.Codes) || !First(study.Subjects)) throw InformeError{1, MessageText(MessageNumber::EmptyCodesOrSubjects)};
+  if (!First(study.Codes) || !First(study.Subjects)) throw InformeFileError(1, "", MessageNumber::EmptyCodesOrSubjects);
   return study;
 }
 
@@ -87,18 +88,19 @@ ReportDocument Student(InformeInput& in, StudentKind kind) {
   const StudentSample one =
       TakeSample(first.Subjects, PairCounts(first.Transcript), KeyCell(in.Choices.Codes[0]), ShownPath(in.Files[0]));
   Model second;
-  if (const int error = ReadTranscription(in.Files[1], second); error != 0) {
-    throw InformeError{1, in.Files[1] + ": " + MessageText(error)};
-  }
+  InputFile file;
+  int error = file.Open(in.SystemFiles[1]);
+  if (error == 0) error = ReadTranscriptionFrom(file, second);
+  if (error != 0) throw InformeFileError(1, in.Files[1], error);
   WithCatalogues(second);
   const std::optional<std::string> code = PickedKey(second.Codes, in.Choices.Codes[1]);
-  if (!code) throw InformeError{2, "código desconocido en " + in.Files[1] + ": " + in.Choices.Codes[1]};
+  if (!code) throw InformeError{2, "código desconocido en " + Utf8FromCp437(in.Files[1]) + ": " + in.Choices.Codes[1]};
   const StudentSample two =
       TakeSample(second.Subjects, PairCounts(second.Transcript), KeyCell(*code), ShownPath(in.Files[1]));
   // The second file stays in use, as after the window.
   in.TranscriptionFileName = in.Files[1];
   const StudentResult result = StudentTest(kind, one, two, StudentTablePath());
-  if (result.Message != 0) throw InformeError{1, MessageText(result.Message)};
+  if (result.Message != 0) throw InformeFileError(1, "", result.Message);
   return StudentReport(result);
 }
 
@@ -115,7 +117,7 @@ SequentialResult Sequential(InformeInput& in) {
   SequentialResult result;
   if (in.Choices.Subject) result.Subject = KeyCell(*in.Choices.Subject);
   result.Sequence = BuildEventSequence(m.Transcript, m.Codes, m.Subjects, result.Subject);
-  if (result.Sequence.Events.empty()) throw InformeError{1, MessageText(MessageNumber::NoSequenceEvents)};
+  if (result.Sequence.Events.empty()) throw InformeFileError(1, "", MessageNumber::NoSequenceEvents);
   result.Table = ComputeLagTable(result.Sequence, in.Choices.Lag.value_or(MinimumLag));
   return result;
 }

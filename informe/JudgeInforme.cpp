@@ -25,21 +25,21 @@ double DialogInterval(double seconds) { return IntervalFromClock(IntervalClock(s
 
 void RequireCatalogues(const InformeInput& in) {
   if (CountEntries(in.Study.Codes) == 0 || CountEntries(in.Study.Subjects) == 0) {
-    throw InformeError{1, in.Files[0] + ": " + MessageText(MessageNumber::EmptyCodesOrSubjects)};
+    throw InformeFileError(1, in.Files[0], MessageNumber::EmptyCodesOrSubjects);
   }
 }
 
 double RequiredInterval(const InformeInput& in) {
-  if (!in.Choices.Interval) throw InformeError{2, Cp437FromUtf8("falta --intervalo SEGUNDOS")};
+  if (!in.Choices.Interval) throw InformeError{2, "falta --intervalo SEGUNDOS"};
   return DialogInterval(*in.Choices.Interval);
 }
 
 // The second judge's file, open after its checked header.
 struct SecondFile {
-  explicit SecondFile(const std::string& name) {
-    if (const int error = File.Open(SystemPath(name))) throw InformeError{1, name + ": " + MessageText(error)};
+  SecondFile(const std::string& systemName, const std::string& name) {
+    if (const int error = File.Open(systemName)) throw InformeFileError(1, name, error);
     Reader.emplace(File.Source());
-    if (!ReadSecondFileHeader(*Reader)) throw InformeError{1, name + ": " + MessageText(MessageNumber::NotTranscriptionFile)};
+    if (!ReadSecondFileHeader(*Reader)) throw InformeFileError(1, name, MessageNumber::NotTranscriptionFile);
   }
   StudyFile File;
   std::optional<LineReader> Reader;
@@ -50,7 +50,7 @@ struct SecondFile {
 ReportDocument ReliabilityInforme(InformeInput& in) {
   const double interval = RequiredInterval(in);
   RequireCatalogues(in);
-  SecondFile second(in.Files[1]);
+  SecondFile second(in.SystemFiles[1], in.Files[1]);
   const ReliabilityResult r = ComputeReliability(BuildStudyIndex(in.Study.Transcript), *second.Reader, interval);
   return ReliabilityReport({ShownPath(in.Files[0]), ShownPath(in.Files[1]), interval, r.Agreements, r.Disagreements, r.Reliability});
 }
@@ -58,26 +58,27 @@ ReportDocument ReliabilityInforme(InformeInput& in) {
 ReportDocument KappaInforme(InformeInput& in) {
   const double interval = RequiredInterval(in);
   RequireCatalogues(in);
-  SecondFile second(in.Files[1]);
+  SecondFile second(in.SystemFiles[1], in.Files[1]);
   return KappaReport({ShownPath(in.Files[0]), ShownPath(in.Files[1]), interval,
                       ComputeKappa(in.Study.Transcript, *second.Reader, ToleranceHundredths(interval))});
 }
 
 ReportDocument PhiInforme(InformeInput& in) {
   const std::vector<InformePair>& pairs = in.Choices.Pairs;
-  if (pairs.size() != 2 || pairs[0].Code.empty() || pairs[0].Subject.empty() || pairs[1].Code.empty() ||
-      pairs[1].Subject.empty()) {
-    throw InformeError{2, Cp437FromUtf8("phi toma --par CÓDIGO:SUJETO dos veces (X, luego Y)")};
+  if (pairs.size() != 2) throw InformeError{2, "phi toma --par CÓDIGO:SUJETO dos veces (X, luego Y)"};
+  for (const InformePair& pair : pairs) {
+    if (pair.Code.empty() || pair.Subject.empty())
+      throw InformeError{2, "phi necesita código y sujeto en cada --par (ningún lado vacío)"};
   }
   RequireCatalogues(in);
   const BehaviourPair x{PadKey(pairs[0].Code), PadKey(pairs[0].Subject)};
   const BehaviourPair y{PadKey(pairs[1].Code), PadKey(pairs[1].Subject)};
   const StudyIndex index = BuildStudyIndex(in.Study.Transcript);
-  if (const int message = PhiPairsMessage(index, x, y)) throw InformeError{1, MessageText(message)};
+  if (const int message = PhiPairsMessage(index, x, y)) throw InformeFileError(1, "", message);
   const double interval = DialogInterval(in.Choices.Interval ? *in.Choices.Interval
                                                              : OptimalInterval(index, in.Study.Codes, x, y).Interval);
   const PhiResult phi = PhiAnalysis(index, x, y, interval);
-  if (phi.Message != 0) throw InformeError{1, MessageText(phi.Message)};
+  if (phi.Message != 0) throw InformeFileError(1, "", phi.Message);
   return PhiReport(phi);
 }
 

@@ -1,6 +1,4 @@
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <ostream>
@@ -13,6 +11,7 @@
 #include "model/MemoryFloor.h"
 #include "model/MessageNumbers.h"
 #include "platform/CodePage.h"
+#include "platform/FileIo.h"
 #include "platform/Printer.h"
 #include "reports/PageWriter.h"
 #include "reports/Utf8Report.h"
@@ -114,23 +113,38 @@ void WriteHelp(const std::vector<InformeRow>& table, std::ostream& out) {
 // The name of a file as the program holds it once opened through the
 // dialogs: they enter its directory (the current directory is then that
 // directory with its links resolved) and hold the directory and the name.
+// Only for showing: the file itself is opened by the bytes given.
 std::string HeldName(const std::string& argument) {
   namespace fs = std::filesystem;
   std::error_code error;
   fs::path path = fs::absolute(fs::path(argument), error);
-  if (error) return Cp437FromUtf8(argument);
+  if (error) return Cp437ShownFromUtf8(argument);
   fs::path directory = fs::canonical(path.parent_path(), error);
   if (error) directory = path.parent_path().lexically_normal();
-  return Cp437FromUtf8((directory / path.filename()).string());
+  return Cp437ShownFromUtf8((directory / path.filename()).string());
 }
 
+// The longest interval the program can hold: 99:59:59.99.
+constexpr double MostIntervalSeconds = 359999.99;
+
+// Seconds written as decimal digits with at most two decimals ("12", "0.5",
+// "3.25"): no sign, exponent or other base.
 std::optional<double> ParseSeconds(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  char* end = nullptr;
-  errno = 0;
-  const double value = std::strtod(text.c_str(), &end);
-  if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(value) || value < 0) return std::nullopt;
-  return value;
+  const std::size_t point = text.find('.');
+  const std::string whole = text.substr(0, point);
+  const std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+  auto digits = [](const std::string& part) {
+    return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (whole.empty() || !digits(whole) || !digits(fraction) || fraction.size() > 2) return std::nullopt;
+  if (point != std::string::npos && fraction.empty()) return std::nullopt;
+  // Leading zeros aside, more than 7 digits is past any interval: kept as
+  // one beyond the longest rather than read into an overflow.
+  const std::size_t significant = whole.find_first_not_of('0');
+  if (significant != std::string::npos && whole.size() - significant > 7) return MostIntervalSeconds + 1;
+  long long hundredths = std::stoll(whole) * 100;
+  if (!fraction.empty()) hundredths += std::stoll(fraction) * (fraction.size() == 1 ? 10 : 1);
+  return static_cast<double>(hundredths) / 100;
 }
 
 struct Request {
@@ -142,6 +156,7 @@ struct Request {
   std::vector<std::string> Codes;
   std::vector<std::pair<std::string, std::string>> Pairs;
   std::optional<double> Interval;
+  bool IntervalGiven = false;
   std::optional<std::string> Png;
   std::optional<int> Lag;
 };
@@ -200,12 +215,15 @@ Request Parse(const std::vector<InformeRow>& table, const std::vector<std::strin
       request.Pairs.emplace_back(pair.substr(0, colon), pair.substr(colon + 1));
     } else if (argument == "--intervalo") {
       if (!(row.Options & OptionInterval)) refuse();
-      if (request.Interval) throw Usage{"--intervalo se da una sola vez"};
+      if (request.IntervalGiven) throw Usage{"--intervalo se da una sola vez"};
+      request.IntervalGiven = true;
       const std::string text = value();
       // "optimo": the interval that the PHI window proposes, as when none is given.
       if (text == "optimo") continue;
       request.Interval = ParseSeconds(text);
       if (!request.Interval) throw Usage{"número no válido: " + text};
+      if (*request.Interval > MostIntervalSeconds)
+        throw Usage{"intervalo demasiado largo: " + text + " (como mucho 359999.99 segundos, 99:59:59.99)"};
     } else if (argument == "--png") {
       if (!(row.Options & OptionPng)) refuse();
       if (request.Png) throw Usage{"--png se da una sola vez"};
@@ -235,31 +253,35 @@ Request Parse(const std::vector<InformeRow>& table, const std::vector<std::strin
 }
 
 // The study read from the files, as the program reads them.
+// The study read from the files, as the program reads them. Each file is
+// opened by the exact bytes given; code page 437 is only for showing its name.
 void Load(const Request& request, Model& model, InformeInput& input, std::ostream& err) {
   bool transcriptionRead = false;
   for (std::size_t i = 0; i < request.Files.size(); ++i) {
-    const std::string name = Cp437FromUtf8(request.Files[i]);
     const std::string held = HeldName(request.Files[i]);
     input.Files.push_back(held);
+    input.SystemFiles.push_back(request.Files[i]);
+    StudyFile file;
     int result = 0;
-    StudyEncoding encoding = StudyEncoding::Cp437;
     switch (request.Row->Files[i]) {
       case InformeFile::Transcription:
         if (transcriptionRead) break;
         transcriptionRead = true;
-        result = ReadTranscription(name, model, &encoding);
+        result = file.Open(request.Files[i]);
+        if (result == 0) result = ReadTranscriptionFrom(file.Source(), model);
         input.TranscriptionFileName = held;
         break;
       case InformeFile::Partitions:
-        result = ReadPartitions(name, model, &encoding);
+        result = file.Open(request.Files[i]);
+        if (result == 0) result = ReadPartitionsFrom(file.Source(), model);
         input.PartitionFileName = held;
         break;
       case InformeFile::SecondTranscription:
         break;
     }
     // A study read only in part (NoMemory) would give a report of part of it.
-    if (result != 0) throw InformeError{1, name + ": " + MessageText(result)};
-    if (encoding == StudyEncoding::Utf8) {
+    if (result != 0) throw InformeFileError(1, Cp437ShownFromUtf8(request.Files[i]), result);
+    if (file.Encoding() == StudyEncoding::Utf8) {
       err << Program << ": " << request.Files[i] << ": fichero en UTF-8, convertido a código 437\n";
     }
   }
@@ -296,10 +318,17 @@ void CheckKeys(const Request& request, const Model& model, InformeChoices& choic
 
 std::optional<std::string> PickedKey(const CatalogList& list, std::string_view typed) {
   const std::string key = Cp437FromUtf8(typed);
+  if (key.size() > KeyLength || key.size() != Cp437ShownFromUtf8(typed).size())
+    throw Usage{"clave no válida: " + std::string(typed) + " (hasta " + std::to_string(KeyLength) + " caracteres)"};
   const CatalogEntry* entry = FindEntry(list, PadKey(key).View());
   if (entry == nullptr) entry = FindEntry(list, key);
   if (entry == nullptr) return std::nullopt;
   return entry->Key().Str();
+}
+
+InformeError InformeFileError(int status, const std::string& name, int message) {
+  const std::string text = Utf8FromCp437(MessageText(message));
+  return InformeError{status, name.empty() ? text : Utf8FromCp437(name) + ": " + text};
 }
 
 int RunInforme(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -317,7 +346,7 @@ int RunInformeTable(const std::vector<InformeRow>& table, const std::vector<std:
   try {
     const Request request = Parse(table, arguments);
     Model model;
-    InformeInput input{model, {}, "NoName.TRN", "NoName.PRT", {}};
+    InformeInput input{model, {}, {}, "NoName.TRN", "NoName.PRT", {}};
     Load(request, model, input, err);
     CheckKeys(request, model, input.Choices);
     if (request.Csv) {
@@ -351,7 +380,7 @@ int RunInformeTable(const std::vector<InformeRow>& table, const std::vector<std:
     err << Program << ": " << usage.Message << '\n';
     return 2;
   } catch (const InformeError& error) {
-    err << Program << ": " << Utf8FromCp437(error.Message) << '\n';
+    err << Program << ": " << error.Message << '\n';
     return error.Status;
   } catch (const std::bad_alloc&) {
     err << Program << ": " << Utf8FromCp437(MessageText(MessageNumber::NoMemory)) << '\n';

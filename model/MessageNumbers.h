@@ -107,6 +107,12 @@
   Row(ReadInPartQuestion,      393, "No se leyó todo el fichero: grabar encima perderá el resto. ¿Grabar? (S/N)") \
   /* An empty column of the PHI table leaves PHI undefined */ \
   Row(EmptyPhiColumn,          394, "Error: Denominador=0   (a+c=0 o b+d=0)") \
+  /* A file the program creates never replaces one it reads (platform/FileIo.h) */ \
+  Row(OutputIsInput,           400, "El fichero de salida es uno de los ficheros en uso") \
+  /* {} stands for the number of pages */ \
+  Row(PrintCancelled,          401, "Impresión cancelada. Páginas enviadas: {}") \
+  /* Any system error without a number of its own (platform/Directory.h) */ \
+  Row(OtherSystemError,        402, "Error del sistema en la operación de fichero") \
   Row(Utf8FileRead,            430, "Fichero en UTF-8: leído en código 437, y así se grabará") \
   /* Why a key typed in a form is refused */ \
   Row(CodeNotFound,            440, "Código inexistente. Tab muestra la lista de códigos") \

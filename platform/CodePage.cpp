@@ -75,7 +75,11 @@ std::optional<unsigned char> Cp437OfUnicode(char32_t character) {
   return std::nullopt;
 }
 
-std::string Cp437FromUtf8(std::string_view utf8) {
+namespace {
+
+// Characters without a code page 437 form (and malformed bytes) become
+// `missing`, or are dropped when it is 0.
+std::string ConvertToCp437(std::string_view utf8, char missing) {
   std::string out;
   out.reserve(utf8.size());
   std::size_t i = 0;
@@ -84,6 +88,7 @@ std::string Cp437FromUtf8(std::string_view utf8) {
     int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
     if (length == 0 || i + length > utf8.size()) {
       ++i;
+      if (missing != 0) out.push_back(missing);
       continue;
     }
     char32_t code = length == 1 ? lead : lead & (0x7F >> length);
@@ -98,15 +103,27 @@ std::string Cp437FromUtf8(std::string_view utf8) {
     }
     if (!valid) {
       ++i;
+      if (missing != 0) out.push_back(missing);
       continue;
     }
     i += length;
     // Overlong forms would smuggle in control bytes under another spelling.
-    if ((length == 2 && code < 0x80) || (length == 3 && code < 0x800) || (length == 4 && code < 0x10000)) continue;
-    if (auto byte = Cp437OfUnicode(code)) out.push_back(static_cast<char>(*byte));
+    const bool overlong = (length == 2 && code < 0x80) || (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    const std::optional<unsigned char> byte = overlong ? std::nullopt : Cp437OfUnicode(code);
+    if (byte) {
+      out.push_back(static_cast<char>(*byte));
+    } else if (missing != 0) {
+      out.push_back(missing);
+    }
   }
   return out;
 }
+
+}  // namespace
+
+std::string Cp437FromUtf8(std::string_view utf8) { return ConvertToCp437(utf8, 0); }
+
+std::string Cp437ShownFromUtf8(std::string_view utf8) { return ConvertToCp437(utf8, '?'); }
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {

@@ -25,6 +25,11 @@ std::optional<unsigned char> Cp437OfUnicode(char32_t character);
 // form and malformed UTF-8 bytes are dropped.
 std::string Cp437FromUtf8(std::string_view utf8);
 
+// The same for showing a name that stays in its own bytes on the system:
+// each character without a code page 437 form, and each malformed byte, is
+// shown as "?" so that the name never looks like another one.
+std::string Cp437ShownFromUtf8(std::string_view utf8);
+
 // Converts code page 437 bytes to UTF-8, every byte shown as its glyph.
 std::string Utf8FromCp437(std::string_view cp437);
 

@@ -27,6 +27,14 @@ class Console {
   virtual bool KeyWaiting() = 0;
   // Shows the grid now (used where the program draws without reading keys).
   virtual void Refresh() = 0;
+  // True once the session has been asked to end (the next ReadKey or
+  // KeyWaiting ends it). Takes no key, so long loops may ask it often.
+  virtual bool EndRequested() { return false; }
+  // Takes an Esc that is the next key waiting and tells so; any other key
+  // stays for ReadKey. Never blocks, never ends the session; for work that
+  // Esc may stop (a print under way). A console that cannot look ahead says
+  // false.
+  virtual bool TakeEscape() { return false; }
 
   // Pictures (sixel graphics), on a terminal that shows them: the pixels of
   // the screen's 80 x 25 cells there, nothing elsewhere. The first call may

@@ -14,8 +14,8 @@
 
 namespace valdo {
 
-int FileErrorNumber(int errnoValue, bool writing) {
-  switch (errnoValue) {
+int FileErrorNumber(SystemError error, bool writing) {
+  switch (error.Errno) {
     case ENOENT: return 2;
     case ENOTDIR: return 3;
     case EMFILE:
@@ -25,9 +25,10 @@ int FileErrorNumber(int errnoValue, bool writing) {
     case EISDIR: return 5;
     case EINVAL: return 12;
     case EIO: return writing ? 101 : 100;
-    case ENOSPC: return 101;
+    case ENOSPC:
+    case EFBIG: return 101;
     case EROFS: return 150;
-    default: return errnoValue;
+    default: return OtherSystemErrorNumber;
   }
 }
 
@@ -171,7 +172,7 @@ int ChangeDirectory(std::string_view path) {
   if (path.empty()) return 3;
   if (chdir(SystemPath(path).c_str()) == 0) return 0;
   int error = errno;
-  return error == ENOENT ? 3 : FileErrorNumber(error);
+  return error == ENOENT ? 3 : FileErrorNumber(SystemError{error});
 }
 
 std::string AbsolutePath(std::string_view path) {

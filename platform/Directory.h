@@ -10,12 +10,18 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/SystemError.h"
+
 namespace valdo {
 
-// The error number a file operation reports for an errno value: ENOENT 2,
+// The message number of a system error no other number stands for.
+inline constexpr int OtherSystemErrorNumber = 402;
+
+// The message number a file operation reports for a system error: ENOENT 2,
 // ENOTDIR 3, EMFILE/ENFILE 4, EACCES/EPERM/EISDIR 5, EINVAL 12, EIO 100 on
-// read and 101 on write, ENOSPC 101, EROFS 150, anything else itself.
-int FileErrorNumber(int errnoValue, bool writing = false);
+// read and 101 on write, ENOSPC and EFBIG 101, EROFS 150, any other
+// OtherSystemErrorNumber (an errno value is never taken for a message number).
+int FileErrorNumber(SystemError error, bool writing = false);
 
 // The UTF-8 form of a code page 437 name, to hand to the system.
 std::string SystemPath(std::string_view cp437);

@@ -1,6 +1,7 @@
 #include "platform/FileIo.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,16 +64,16 @@ int InputFile::Open(const std::string& systemPath) {
   // Non-blocking so that a FIFO given by name cannot stall the program here;
   // anything but a regular file is refused below.
   int fd = open(systemPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return FileErrorNumber(errno, false);
+  if (fd < 0) return FileErrorNumber(SystemError{errno}, false);
   struct stat info;
   if (fstat(fd, &info) != 0) {
     int error = errno;
     close(fd);
-    return FileErrorNumber(error, false);
+    return FileErrorNumber(SystemError{error}, false);
   }
   if (!S_ISREG(info.st_mode)) {
     close(fd);
-    return FileErrorNumber(S_ISDIR(info.st_mode) ? EISDIR : EACCES, false);
+    return FileErrorNumber(SystemError{S_ISDIR(info.st_mode) ? EISDIR : EACCES}, false);
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -86,7 +87,7 @@ std::size_t InputFile::Read(char* buffer, std::size_t size) {
     ssize_t count = read(Descriptor, buffer, size);
     if (count >= 0) return static_cast<std::size_t>(count);
     if (errno == EINTR) continue;
-    Failure = FileErrorNumber(errno, false);
+    Failure = FileErrorNumber(SystemError{errno}, false);
     return 0;
   }
 }
@@ -95,20 +96,36 @@ SafeSave::SafeSave() : Buffer(SaveBufferSize) {}
 
 SafeSave::~SafeSave() { Discard(); }
 
-int SafeSave::Create(const std::string& systemPath) {
+int SafeSave::Create(const std::string& systemPath, const OutputRules& rules) {
   Discard();
   Failure = 0;
   Used = 0;
-  if (systemPath.empty()) return Failure = FileErrorNumber(ENOENT, true);
-  if (int error = FollowLinks(systemPath, TargetPath)) return Failure = FileErrorNumber(error, true);
+  if (systemPath.empty()) return Failure = FileErrorNumber(SystemError{ENOENT}, true);
   struct stat info;
-  bool exists = stat(TargetPath.c_str(), &info) == 0;
-  if (!exists && errno != ENOENT) return Failure = FileErrorNumber(errno, true);
+  // stat follows links: a link to a file being read is that file.
+  if (stat(systemPath.c_str(), &info) == 0) {
+    for (const std::string& input : rules.Inputs) {
+      struct stat read;
+      if (stat(input.c_str(), &read) == 0 && read.st_dev == info.st_dev && read.st_ino == info.st_ino)
+        return Failure = OutputIsInputNumber;
+    }
+  }
+  bool exists = false;
+  int statError = 0;
+  if (rules.ThroughLink) {
+    if (int error = FollowLinks(systemPath, TargetPath)) return Failure = FileErrorNumber(SystemError{error}, true);
+    if (stat(TargetPath.c_str(), &info) == 0) exists = true; else statError = errno;
+  } else {
+    // The name itself is replaced: a link there is never written through.
+    TargetPath = systemPath;
+    if (lstat(TargetPath.c_str(), &info) == 0) exists = !S_ISLNK(info.st_mode); else statError = errno;
+  }
+  if (statError != 0 && statError != ENOENT) return Failure = FileErrorNumber(SystemError{statError}, true);
   // Only a regular file is ever replaced: a directory, a device or a FIFO
   // under the name is left as it is.
-  if (exists && !S_ISREG(info.st_mode)) return Failure = FileErrorNumber(S_ISDIR(info.st_mode) ? EISDIR : EACCES, true);
+  if (exists && !S_ISREG(info.st_mode)) return Failure = FileErrorNumber(SystemError{S_ISDIR(info.st_mode) ? EISDIR : EACCES}, true);
   // A file that could not be written in place must not be replaced either.
-  if (exists && access(TargetPath.c_str(), W_OK) != 0) return Failure = FileErrorNumber(errno, true);
+  if (exists && access(TargetPath.c_str(), W_OK) != 0) return Failure = FileErrorNumber(SystemError{errno}, true);
 
   std::size_t slash = TargetPath.rfind('/');
   std::string directory = slash == std::string::npos ? std::string() : TargetPath.substr(0, slash + 1);
@@ -122,7 +139,7 @@ int SafeSave::Create(const std::string& systemPath) {
     if (errno != EEXIST || attempt >= 1000) {
       int error = errno;
       TemporaryPath.clear();
-      return Failure = FileErrorNumber(error, true);
+      return Failure = FileErrorNumber(SystemError{error}, true);
     }
   }
   if (exists) fchmod(Descriptor, info.st_mode & 07777);
@@ -150,7 +167,7 @@ void SafeSave::Flush() {
   std::size_t done = 0;
   while (done < Used && Failure == 0) {
     if (Descriptor < 0) {
-      Failure = FileErrorNumber(EBADF, true);
+      Failure = FileErrorNumber(SystemError{EBADF}, true);
       break;
     }
     ssize_t count = write(Descriptor, Buffer.data() + done, Used - done);
@@ -159,22 +176,22 @@ void SafeSave::Flush() {
     } else if (count < 0 && errno == EINTR) {
       continue;
     } else {
-      Failure = FileErrorNumber(count < 0 ? errno : ENOSPC, true);
+      Failure = FileErrorNumber(SystemError{count < 0 ? errno : ENOSPC}, true);
     }
   }
   Used = 0;
 }
 
 int SafeSave::Commit() {
-  if (Descriptor < 0 && Failure == 0) Failure = FileErrorNumber(EBADF, true);
+  if (Descriptor < 0 && Failure == 0) Failure = FileErrorNumber(SystemError{EBADF}, true);
   Flush();
-  if (Failure == 0 && fsync(Descriptor) != 0) Failure = FileErrorNumber(errno, true);
+  if (Failure == 0 && fsync(Descriptor) != 0) Failure = FileErrorNumber(SystemError{errno}, true);
   if (Descriptor >= 0) {
-    if (close(Descriptor) != 0 && Failure == 0) Failure = FileErrorNumber(errno, true);
+    if (close(Descriptor) != 0 && Failure == 0) Failure = FileErrorNumber(SystemError{errno}, true);
     Descriptor = -1;
   }
   if (Failure == 0 && rename(TemporaryPath.c_str(), TargetPath.c_str()) != 0) {
-    Failure = FileErrorNumber(errno, true);
+    Failure = FileErrorNumber(SystemError{errno}, true);
   }
   if (Failure != 0) {
     Discard();
@@ -190,6 +207,37 @@ int SafeSave::Commit() {
     close(dir);
   }
   return 0;
+}
+
+NewFileResult CreateNewFile(const std::string& systemPath, std::string_view bytes) {
+  if (systemPath.empty()) return {false, FileErrorNumber(SystemError{ENOENT}, true)};
+  const int fd = open(systemPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return {errno == EEXIST, FileErrorNumber(SystemError{errno}, true)};
+  int error = 0;
+  while (!bytes.empty() && error == 0) {
+    const ssize_t count = write(fd, bytes.data(), bytes.size());
+    if (count > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(count));
+    } else if (count < 0 && errno != EINTR) {
+      error = errno;
+    } else if (count == 0) {
+      error = ENOSPC;
+    }
+  }
+  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  // The file is ours alone (just created): a partial one is not left behind.
+  if (error != 0) unlink(systemPath.c_str());
+  return {false, error == 0 ? 0 : FileErrorNumber(SystemError{error}, true)};
+}
+
+void TreatFileSizeLimitAsError() { signal(SIGXFSZ, SIG_IGN); }
+
+int WriteWholeFile(const std::string& systemPath, std::string_view bytes, const OutputRules& rules) {
+  SafeSave file;
+  if (int error = file.Create(systemPath, rules)) return error;
+  file.Write(bytes);
+  return file.Commit();
 }
 
 void SafeSave::Discard() {

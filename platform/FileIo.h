@@ -54,14 +54,27 @@ class InputFile : public ByteSource {
   int Failure = 0;
 };
 
+// How a file that the programs create treats the name it is given.
+struct OutputRules {
+  // A study saved under a link keeps the link: the file it points to is
+  // replaced. Any other output (a picture, an export) replaces the link
+  // itself and never writes through it, dangling or not.
+  bool ThroughLink = true;
+  // The files being read (system paths): a target that is one of them, by
+  // any name or link, is refused (OutputIsInputNumber).
+  std::vector<std::string> Inputs;
+};
+
+// The error number of a target refused because it is a file being read.
+inline constexpr int OutputIsInputNumber = 400;
+
 // The safe save: Create makes a hidden temporary file in the target's
 // directory, Write fills it through a large buffer, Commit flushes it to disk
 // and renames it over the target. A failure at any step leaves the old file
 // as it was and the temporary file removed; the first error number is kept.
-// A target that is a symbolic link keeps the link: the file it points to is
-// replaced, or created when the link points at nothing yet. Only a regular
-// file is ever replaced: a directory, device or FIFO under the name is
-// refused (5). A replaced file keeps its permission bits.
+// Only a regular file is ever replaced: a directory, device or FIFO under the
+// name is refused (5) without being opened. A replaced file keeps its
+// permission bits.
 class SafeSave {
  public:
   SafeSave();
@@ -71,7 +84,7 @@ class SafeSave {
 
   // 0, or the error number of a refused target (an empty or too long name
   // among them) or of creating the temporary file.
-  int Create(const std::string& systemPath);
+  int Create(const std::string& systemPath, const OutputRules& rules = {});
 
   void Write(std::string_view bytes) {
     if (bytes.size() <= Buffer.size() - Used) {
@@ -98,5 +111,24 @@ class SafeSave {
   std::string TargetPath;
   std::string TemporaryPath;
 };
+
+// A file made under a name that nothing holds yet, in any form (a file, a
+// directory, a link, dangling or not): never through a link, never over
+// anything. Taken is set when the name was already held; Error is 0 when the
+// bytes are all on disk under the name, else its error number (and nothing
+// is left under the name).
+struct NewFileResult {
+  bool Taken = false;
+  int Error = 0;
+};
+NewFileResult CreateNewFile(const std::string& systemPath, std::string_view bytes);
+
+// A write past the file size limit fails with an error (shown like a full
+// disk) instead of ending the program. Called once at start-up.
+void TreatFileSizeLimitAsError();
+
+// The whole of bytes written to the name through SafeSave; 0 or the error
+// number.
+int WriteWholeFile(const std::string& systemPath, std::string_view bytes, const OutputRules& rules);
 
 }  // namespace valdo

@@ -28,6 +28,8 @@ class KeyDecoder {
   std::optional<std::int64_t> WaitLimit(std::int64_t nowMs) const;
 
   bool HasKey() const { return !Keys.empty(); }
+  // The key TakeKey would give, left in place (HasKey first).
+  int NextKey() const { return Keys.front(); }
   // The next code; the caller checks HasKey first.
   int TakeKey();
 

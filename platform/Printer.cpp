@@ -4,9 +4,11 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -20,10 +22,16 @@ namespace {
 
 constexpr const char* DefaultPrinterFile = "LPT1.PRN";
 
+// How long an ended command's group has after SIGTERM before SIGKILL.
+constexpr int GraceMs = 1000;
+
 // Writes all bytes to a non-blocking descriptor, waiting at most
 // patienceMs each time nothing can be written. 0, or the errno of the
 // failure (EAGAIN when the reader took nothing in time).
-int WriteAll(int descriptor, std::string_view bytes, int patienceMs) {
+// How often a wait for a slow reader asks whether to go on.
+constexpr int AskEveryMs = 100;
+
+int WriteAll(int descriptor, std::string_view bytes, int patienceMs, const std::function<bool()>& keepGoing) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
     if (written > 0) {
@@ -33,10 +41,15 @@ int WriteAll(int descriptor, std::string_view bytes, int patienceMs) {
     if (written < 0 && errno == EINTR) continue;
     if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return errno;
     pollfd ready{descriptor, POLLOUT, 0};
-    int polled;
-    do {
-      polled = ::poll(&ready, 1, patienceMs);
-    } while (polled < 0 && errno == EINTR);
+    int polled = 0;
+    for (int waited = 0; waited < patienceMs;) {
+      if (keepGoing && !keepGoing()) return ECANCELED;
+      const int slice = std::min(AskEveryMs, patienceMs - waited);
+      polled = ::poll(&ready, 1, slice);
+      if (polled < 0 && errno == EINTR) continue;
+      if (polled != 0) break;
+      waited += slice;
+    }
     if (polled == 0) return EAGAIN;
     if (polled < 0) return errno;
     if ((ready.revents & POLLOUT) == 0) return EPIPE;
@@ -69,6 +82,7 @@ SystemPrinter::~SystemPrinter() { Close(); }
 
 void SystemPrinter::Fail(PrinterFault::Kind what, int error) {
   if (error == EAGAIN || error == ENXIO) what = PrinterFault::Kind::NotReady;
+  if (error == ECANCELED) what = PrinterFault::Kind::Cancelled;
   if (Current.What == PrinterFault::Kind::None) Current = PrinterFault{what, error, 0};
 }
 
@@ -88,9 +102,16 @@ bool SystemPrinter::Open() {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[0], 0);
+    // Its own process group, so that ending it ends whatever the shell
+    // started too.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     const char* arguments[] = {"sh", "-c", shell.c_str(), nullptr};
     pid_t child = -1;
-    const int error = posix_spawn(&child, "/bin/sh", &actions, nullptr, const_cast<char**>(arguments), environ);
+    const int error = posix_spawn(&child, "/bin/sh", &actions, &attributes, const_cast<char**>(arguments), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(ends[0]);
     if (error != 0) {
@@ -139,15 +160,17 @@ bool SystemPrinter::Close() {
 int SystemPrinter::AwaitCommand() {
   // A command that took no input, or that will not end once its input has,
   // is not waited for beyond the printer's patience.
-  const bool stuck = Current.What == PrinterFault::Kind::NotReady;
-  if (stuck) ::kill(Child, SIGTERM);
+  // The whole group is ended: SIGTERM, then SIGKILL after a grace period.
+  const bool stuck = Current.What == PrinterFault::Kind::NotReady || Current.What == PrinterFault::Kind::Cancelled;
+  if (stuck) ::kill(-Child, SIGTERM);
   int status = -1;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PatienceMs);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(stuck ? std::min(PatienceMs, GraceMs) : PatienceMs);
   for (;;) {
     const pid_t ended = ::waitpid(Child, &status, WNOHANG);
     if (ended == Child || (ended < 0 && errno != EINTR)) break;
     if (std::chrono::steady_clock::now() >= deadline) {
-      ::kill(Child, SIGKILL);
+      ::kill(-Child, SIGKILL);
       ::waitpid(Child, &status, 0);
       Fail(PrinterFault::Kind::NotReady, EAGAIN);
       status = -1;
@@ -155,13 +178,46 @@ int SystemPrinter::AwaitCommand() {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  // What the shell left behind in the group goes with it.
+  if (stuck || status == -1) ::kill(-Child, SIGKILL);
   Child = -1;
   return stuck ? -1 : status;
 }
 
+bool SystemPrinter::BeginReport(const std::vector<std::string>& filesInUse) {
+  if (Command) return true;
+  struct stat printer;
+  const bool known = Descriptor >= 0 ? ::fstat(Descriptor, &printer) == 0 : ::stat(Destination.c_str(), &printer) == 0;
+  if (!known) return true;
+  for (const std::string& file : filesInUse) {
+    struct stat info;
+    if (::stat(file.c_str(), &info) == 0 && info.st_dev == printer.st_dev && info.st_ino == printer.st_ino) {
+      Fail(PrinterFault::Kind::FileInUse, 0);
+      return false;
+    }
+  }
+  return true;
+}
+
+void SystemPrinter::Abandon() {
+  if (Command && Child > 0) {
+    ::kill(-Child, SIGKILL);
+    ::waitpid(Child, nullptr, 0);
+    Child = -1;
+  }
+  if (Descriptor >= 0) ::close(Descriptor);
+  Descriptor = -1;
+}
+
 bool SystemPrinter::Write(std::string_view bytes) {
+  if (Current.What == PrinterFault::Kind::FileInUse) return false;
+  if (KeepGoing && !KeepGoing()) {
+    Fail(PrinterFault::Kind::Cancelled, ECANCELED);
+    Close();
+    return false;
+  }
   if (!Open()) return false;
-  const int error = WriteAll(Descriptor, bytes, PatienceMs);
+  const int error = WriteAll(Descriptor, bytes, PatienceMs, KeepGoing);
   if (error == 0) return true;
   Fail(PrinterFault::Kind::Write, error);
   // Start afresh with the next report rather than keep a broken channel.

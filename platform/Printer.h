@@ -12,8 +12,10 @@
 // that takes nothing for PrinterPatienceMs, fails the report instead.
 #include <cerrno>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace valdo {
@@ -28,6 +30,8 @@ struct PrinterFault {
     Write,          // a write failed (Error)
     NotReady,       // nobody reads (a FIFO without reader) or nothing was taken in time
     CommandFailed,  // the command ended with ExitStatus (127: not found; -1: killed)
+    FileInUse,      // the printer file is one of the files in use
+    Cancelled,      // KeepGoing said stop
   };
   Kind What = Kind::None;
   int Error = 0;  // errno
@@ -37,6 +41,10 @@ struct PrinterFault {
 class Printer {
  public:
   virtual ~Printer() = default;
+  // Called before every report with the files in use (system paths): false,
+  // with the fault FileInUse, when the printer is one of them, so that a
+  // report is never appended to a study.
+  virtual bool BeginReport(const std::vector<std::string>& /*filesInUse*/) { return true; }
   // Sends the bytes; false when they did not all reach the printer.
   virtual bool Write(std::string_view bytes) = 0;
   // Called at the end of every report: whether everything since the last
@@ -44,6 +52,10 @@ class Printer {
   // stays readable in LastFault until the next EndReport.
   virtual bool EndReport() = 0;
   virtual PrinterFault LastFault() const { return {}; }
+
+  // Asked between pieces of a report and while a slow reader is waited for;
+  // when it gives false the report stops (Cancelled). Empty: never stops.
+  std::function<bool()> KeepGoing;
 };
 
 class SystemPrinter : public Printer {
@@ -57,9 +69,13 @@ class SystemPrinter : public Printer {
   SystemPrinter(const SystemPrinter&) = delete;
   SystemPrinter& operator=(const SystemPrinter&) = delete;
 
+  bool BeginReport(const std::vector<std::string>& filesInUse) override;
   bool Write(std::string_view bytes) override;
   bool EndReport() override;
   PrinterFault LastFault() const override { return Reported; }
+  // Ends a command at once with everything it started (the program is
+  // ending and waits for nothing).
+  void Abandon();
 
   bool IsCommand() const { return Command; }
   // How long a write or the end of a command is waited for.
@@ -87,6 +103,11 @@ class SystemPrinter : public Printer {
 class MemoryPrinter : public Printer {
  public:
   bool Write(std::string_view bytes) override {
+    if (KeepGoing && !KeepGoing()) {
+      Failed = true;
+      FailWith = PrinterFault{PrinterFault::Kind::Cancelled, 0, 0};
+      return false;
+    }
     if (FailWrites) {
       Failed = true;
       return false;

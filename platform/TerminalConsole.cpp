@@ -497,6 +497,16 @@ bool TerminalConsole::KeyWaiting() {
 
 void TerminalConsole::Refresh() { S->Paint(); }
 
+bool TerminalConsole::EndRequested() { return Restore.Ending != 0; }
+
+bool TerminalConsole::TakeEscape() {
+  if (S->SecondCodeDue) return false;
+  if (!S->Decoder.HasKey()) S->Pump(0);
+  if (!S->Decoder.HasKey() || S->Decoder.NextKey() != keys::Esc) return false;
+  S->TakeKey();
+  return true;
+}
+
 std::optional<PixelSize> TerminalConsole::PicturePixels() {
   for (;;) {
     S->ThrowIfEnding();

@@ -39,6 +39,8 @@ class TerminalConsole : public Console {
   int ReadKey() override;
   bool KeyWaiting() override;
   void Refresh() override;
+  bool EndRequested() override;
+  bool TakeEscape() override;
   // Sixel pictures when the terminal's device attributes list them (asked
   // at construction) and it gives its pixel size.
   std::optional<PixelSize> PicturePixels() override;

@@ -23,7 +23,13 @@ const std::string& TitleLine() {
 PageWriter::PageWriter(Printer& out, std::string_view fileInUse) : Out(out), FileInUse(fileInUse) {}
 
 bool Flush(PageWriter& writer) {
-  if (!writer.Failed && !writer.Pending.empty() && !writer.Out.Write(writer.Pending)) writer.Failed = true;
+  if (!writer.Failed && !writer.Pending.empty()) {
+    if (writer.Out.Write(writer.Pending)) {
+      for (char c : writer.Pending) writer.PagesSent += c == '\x0C';
+    } else {
+      writer.Failed = true;
+    }
+  }
   writer.Pending.clear();
   return !writer.Failed;
 }
@@ -54,6 +60,10 @@ void StartNewPage(PageWriter& writer, std::string_view title, std::string_view s
 }
 
 bool WriteReport(const ReportDocument& doc, std::string_view fileInUse, Printer& out) {
+  return SendReport(doc, fileInUse, out).Complete;
+}
+
+ReportDelivery SendReport(const ReportDocument& doc, std::string_view fileInUse, Printer& out) {
   PageWriter writer(out, fileInUse);
   writer.PageNumber = 1;
   PrintPageHeader(writer, doc.Title, doc.Subtitle);
@@ -72,11 +82,16 @@ bool WriteReport(const ReportDocument& doc, std::string_view fileInUse, Printer&
         writer.LineCounter += step.Lines;
         break;
       case ReportStep::Kind::PageCheck:
-        if (writer.LineCounter > PageLimit) StartNewPage(writer, laterTitle, doc.Subtitle);
+        if (writer.LineCounter > PageLimit) {
+          StartNewPage(writer, laterTitle, doc.Subtitle);
+          // The finished page goes out now: a stop asked for comes here.
+          if (out.KeepGoing) Flush(writer);
+        }
         break;
     }
   }
-  return Flush(writer);
+  const bool complete = Flush(writer);
+  return {complete, complete ? writer.PageNumber : writer.PagesSent};
 }
 
 std::string RenderReport(const ReportDocument& doc, std::string_view fileInUse) {

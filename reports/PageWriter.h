@@ -43,6 +43,8 @@ struct PageWriter {
   std::int64_t PageNumber = 1;
   std::int64_t LineCounter = 0;
   bool Failed = false;
+  // Pages whose form feed has reached the printer.
+  std::int64_t PagesSent = 0;
   std::string Pending;
 };
 
@@ -59,6 +61,16 @@ bool Flush(PageWriter& writer);
 // The whole report onto the printer; false when some bytes did not reach
 // it (the rest of the report is then not sent).
 bool WriteReport(const ReportDocument& doc, std::string_view fileInUse, Printer& out);
+// WriteReport that also tells how many pages went out: all of them when
+// Complete, else those before the failure or the printer's KeepGoing stop.
+// Each page is handed to the printer as it is finished, so that a stop
+// comes between pages.
+struct ReportDelivery {
+  bool Complete = false;
+  std::int64_t PagesSent = 0;
+};
+ReportDelivery SendReport(const ReportDocument& doc, std::string_view fileInUse, Printer& out);
+
 // The bytes that WriteReport sends.
 std::string RenderReport(const ReportDocument& doc, std::string_view fileInUse);
 

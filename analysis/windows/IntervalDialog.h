@@ -1,12 +1,13 @@
 #pragma once
-// AskInterval: the time dialog in its interval form on the analysis
-// interval. The observation clock lends its four fields to the dialog and is
-// given back as it was, with the transcription's modified mark.
+// AskInterval: the time dialog in its interval form on an analysis interval.
+#include <optional>
+
 namespace valdo {
 
 struct Application;
 
-// Shows the message and lets the user edit app.TimeInterval; Esc keeps it.
-void AskInterval(Application& app, int message);
+// Shows the message and lets the user edit `interval` (seconds); the value
+// confirmed, or nothing on Esc. Nothing of the model is touched.
+std::optional<double> AskInterval(Application& app, int message, double interval);
 
 }  // namespace valdo

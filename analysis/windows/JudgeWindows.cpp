@@ -135,8 +135,7 @@ bool ChooseJudges(Application& app, JudgeAnalysis analysis, std::string& firstNa
     MessageBox(app, MessageNumber::NotTranscriptionFile, true);
     return false;
   }
-  app.TimeInterval = 0;
-  AskInterval(app, MessageNumber::EnterInterval);
+  app.TimeInterval = AskInterval(app, MessageNumber::EnterInterval, 0).value_or(0);
   return true;
 }
 

@@ -139,8 +139,7 @@ void ShowPhi(Application& app) {
       });
   StoreCodeCounts(model.Codes, optimal);
   RestoreScreen(app, snapshot);
-  app.TimeInterval = optimal.Interval;
-  AskInterval(app, MessageNumber::ConfirmInterval);
+  app.TimeInterval = AskInterval(app, MessageNumber::ConfirmInterval, optimal.Interval).value_or(optimal.Interval);
   const double interval = app.TimeInterval;
 
   snapshot = SaveScreen(app);

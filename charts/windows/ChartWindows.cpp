@@ -8,6 +8,7 @@
 
 #include "model/FixedDecimal.h"
 #include "model/MessageNumbers.h"
+#include "model/Messages.h"
 #include "session/Application.h"
 #include "charts/PngFile.h"
 #include "charts/ScaledPicture.h"
@@ -15,6 +16,7 @@
 #include "charts/StrokeFont.h"
 #include "charts/windows/CellRendering.h"
 #include "platform/CodePage.h"
+#include "platform/Directory.h"
 #include "platform/Keys.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"
@@ -123,8 +125,14 @@ struct PictureGuard {
 
 void SaveChart(Application& app, const Canvas& canvas) {
   const std::string name = FreePictureName(std::filesystem::current_path().string());
-  const std::string failure = name.empty() ? std::string("no queda nombre libre GRAFIC01-99.PNG") : WritePng(canvas, name);
-  const std::string line = failure.empty() ? "Gráfico guardado en " + name : failure;
+  std::string line;
+  if (name.empty()) {
+    line = "no queda nombre libre GRAFIC01-99.PNG";
+  } else {
+    const std::vector<std::string> inputs = {SystemPath(app.TranscriptionFileName), SystemPath(app.PartitionFileName)};
+    const int error = WritePng(canvas, name, inputs);
+    line = error == 0 ? "Gráfico guardado en " + name : name + ": " + Utf8FromCp437(MessageText(error));
+  }
   PutLabel(app, 1, ScreenRows, Cp437FromUtf8(line + std::string(ScreenColumns - std::min<std::size_t>(line.size(), 79), ' ')), 0);
 }
 
@@ -134,8 +142,10 @@ std::string FreePictureName(const std::string& directory) {
   for (int i = 1; i <= 99; ++i) {
     char name[16];
     std::snprintf(name, sizeof name, "GRAFIC%02d.PNG", i);
+    // A name taken in any form, a dangling link among them, is not free.
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::path(directory) / name, error)) return name;
+    const auto status = std::filesystem::symlink_status(std::filesystem::path(directory) / name, error);
+    if (status.type() == std::filesystem::file_type::not_found) return name;
   }
   return {};
 }

@@ -153,22 +153,20 @@ TEST_F(JudgeWindows, EmptyCataloguesStopBeforeTheSecondDialog) {
 
 TEST_F(JudgeWindows, AskIntervalLeavesClockAndMarkAsTheyWere) {
   EditorApp t;
-  t.M.ObservationClock = ClockTime{1, 2, 3, 4};
+  t.M.ObservationClock = ClockTime{0, 1, 30, 0};
   t.M.TranscriptionModified = true;
-  t.App.TimeInterval = 3723.04;
+  const std::string clockRow = t.At(60, 1, 11);
   t.Esc();
-  AskInterval(t.App, MessageNumber::EnterInterval);
-  EXPECT_EQ(t.App.TimeInterval, 3723.04);  // Esc keeps what was filled in
+  EXPECT_EQ(AskInterval(t.App, MessageNumber::EnterInterval, 3723.04), std::nullopt);
   EXPECT_TRUE(t.Saw(38, 13, "01 02 03 04"));
   EXPECT_TRUE(t.Showed(369));
-  EXPECT_EQ(t.M.ObservationClock, (ClockTime{1, 2, 3, 4}));
+  EXPECT_EQ(t.M.ObservationClock, (ClockTime{0, 1, 30, 0}));
   EXPECT_TRUE(t.M.TranscriptionModified);
-  EXPECT_EQ(t.At(60, 1, 11), "01:02:03.04");
+  EXPECT_EQ(t.At(60, 1, 11), clockRow);  // the interval never shows as the clock
 
   t.Enter().Enter().Retype("10").Enter().Retype("5").Enter();
-  AskInterval(t.App, MessageNumber::ConfirmInterval);
-  EXPECT_EQ(t.App.TimeInterval, 3730.05);
-  EXPECT_EQ(t.M.ObservationClock, (ClockTime{1, 2, 3, 4}));
+  EXPECT_EQ(AskInterval(t.App, MessageNumber::ConfirmInterval, 3723.04), 3730.05);
+  EXPECT_EQ(t.M.ObservationClock, (ClockTime{0, 1, 30, 0}));
 }
 
 class PhiWindowTest : public ::testing::Test {

@@ -21,7 +21,7 @@ TEST(PngFile, ReadsBackAsTheCanvasInThePaletteColours) {
   for (ChartForm form : {ChartForm::Bar, ChartForm::Pie}) {
     const Canvas canvas = DrawWholeChart(test::ChartFont(), form, data, false);
     const std::string path = dir.Path("chart.png");
-    ASSERT_EQ(WritePng(canvas, path), "");
+    ASSERT_EQ(WritePng(canvas, path, {}), 0);
     EXPECT_EQ(test::DifferingPixels(test::ReadPngPicture(path), canvas), 0);
   }
 }
@@ -29,11 +29,10 @@ TEST(PngFile, ReadsBackAsTheCanvasInThePaletteColours) {
 TEST(PngFile, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
   test::TempDir dir("valdo-png");
   const std::string path = dir.Path("missing/chart.png");
-  const std::string error = WritePng(Canvas{}, path);
-  EXPECT_NE(error.find(path), std::string::npos) << error;
+  EXPECT_EQ(WritePng(Canvas{}, path, {}), 2);
   EXPECT_FALSE(std::filesystem::exists(path));
   if (std::filesystem::exists("/dev/full")) {
-    EXPECT_NE(WritePng(Canvas{}, "/dev/full"), "");
+    EXPECT_NE(WritePng(Canvas{}, "/dev/full", {}), 0);
   }
 }
 

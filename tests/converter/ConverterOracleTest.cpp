@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
@@ -44,6 +45,7 @@ void ReadCatalog(LineReader& in, std::vector<Entry>& list) {
   std::string line = in.Read(255);
   while (line != ListEnd && !in.Eof()) {
     std::string key = line.substr(0, 4);
+    std::replace(key.begin(), key.end(), '\0', '0');  // a stored NUL in a key reads as "0"
     bool known = false;
     for (const Entry& e : list) known = known || e.Key == key;
     if (!known) list.push_back({key, Cut(line, 4, 100)});
@@ -165,8 +167,9 @@ TEST(ConverterOracle, ConsoleAndOutputMatchTheLiteralStepsOnRandomFiles) {
     std::remove(output.c_str());
     FixedMemoryGauge memory(1u << 30);
     std::ostringstream console;
-    ASSERT_EQ(RunConverter({input, output}, console, memory), 0);
+    const int status = RunConverter({input, output}, console, memory);
     Outcome expected = ConvertLiterally(bytes);
+    ASSERT_EQ(status, expected.Written ? 0 : ConverterFileStatus) << "round " << round;
     ASSERT_EQ(console.str(), expected.Console) << "round " << round;
     ASSERT_EQ(access(output.c_str(), F_OK) == 0, expected.Written) << "round " << round;
     if (expected.Written) {

@@ -52,12 +52,15 @@ class ConverterTest : public ::testing::Test {
     std::remove(Path("out.TRN").c_str());
     return Run({Path("in.TRN"), Path("out.TRN")}, freeBytes);
   }
+  // The console text; the exit status is kept in Status.
   std::string Run(const std::vector<std::string>& arguments, std::uint64_t freeBytes = 1u << 30) {
     FixedMemoryGauge memory(freeBytes);
     std::ostringstream console;
-    EXPECT_EQ(RunConverter(arguments, console, memory), 0);
+    Status = RunConverter(arguments, console, memory);
     return console.str();
   }
+
+  int Status = -1;
 
   test::TempDir Temp{"valdo-cnv"};
 };
@@ -67,6 +70,7 @@ TEST_F(ConverterTest, ConvertsAWholeStudy) {
                                         "#{Fin Lista}#", "10000000A   S1  primero", "09000000B   S1  segundo",
                                         "10000000A   *G  tercero", "#{Fin Lista}#", "01020304"});
   EXPECT_EQ(Convert(input), Banner + Success);
+  EXPECT_EQ(Status, 0);
   EXPECT_EQ(Contents("out.TRN"),
             V2Header + Lines({"A   Saluda", "B   Mira", "#{Fin Lista}#", "S1  Nino", "*G  S1  ", "#{Fin Lista}#",
                               V2Record("09000000", "B", "S1", "segundo"), V2Record("10000000", "A", "*G", "tercero"),
@@ -109,19 +113,24 @@ TEST_F(ConverterTest, EveryFailureRow) {
   const std::string usage =
       Banner + "Numero inadecuado de argumentos\n La sintaxis es:  cnv1to2 fichero_entrada fichero_salida \n";
   Put("in.TRN", V1Header + Lines({"#{Fin Lista}#", "#{Fin Lista}#", "#{Fin Lista}#"}));
-  EXPECT_EQ(Run({}), usage);
-  EXPECT_EQ(Run({Path("in.TRN")}), usage);
-  EXPECT_EQ(Run({Path("in.TRN"), Path("out.TRN"), "x"}), usage);
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{}, {Path("in.TRN")}, {Path("in.TRN"), Path("out.TRN"), "x"}}) {
+    EXPECT_EQ(Run(arguments), usage) << arguments.size();
+    EXPECT_EQ(Status, ConverterUsageStatus) << arguments.size();
+  }
   EXPECT_FALSE(Exists("out.TRN"));
 
   EXPECT_EQ(Run({Path("missing.TRN"), Path("out.TRN")}),
             Banner + "Leyendo fichero origen\nError de apertura de fichero original\n");
+  EXPECT_EQ(Status, ConverterFileStatus);
   EXPECT_FALSE(Exists("out.TRN"));
 
   const std::string notV1 = Banner + "Leyendo fichero origen\nEl fichero origen no fue generado con VALDOMERICUS v1.x\n";
-  EXPECT_EQ(Convert(V2Header + Lines({"#{Fin Lista}#"})), notV1);
-  EXPECT_EQ(Convert(""), notV1);
-  EXPECT_EQ(Convert(Lines({"#{VALDOMERICUS ver. 1.0.}#"})), notV1);
+  for (const std::string& input : {V2Header + Lines({"#{Fin Lista}#"}), std::string(),
+                                   Lines({"#{VALDOMERICUS ver. 1.0.}#"})}) {
+    EXPECT_EQ(Convert(input), notV1) << input;
+    EXPECT_EQ(Status, ConverterFileStatus) << input;
+  }
   EXPECT_FALSE(Exists("out.TRN"));
 
   Put("in.TRN", V1Header + Lines({"#{Fin Lista}#", "#{Fin Lista}#", "#{Fin Lista}#"}));
@@ -134,6 +143,7 @@ TEST_F(ConverterTest, EveryFailureRow) {
               Banner + "Leyendo fichero origen  Codigos.  Sujetos. Transcripcion.\n"
                        "Escribiendo fichero destinoError abriendo el fichero destino\n")
         << output;
+    EXPECT_EQ(Status, ConverterFileStatus) << output;
   }
   struct stat info;
   ASSERT_EQ(stat(Path("fifo").c_str(), &info), 0);
@@ -170,18 +180,36 @@ TEST(Version1Reading, ReadErrorIsReportedNotTakenForTheEnd) {
   EXPECT_EQ(reading.Error, 100);
 }
 
-TEST_F(ConverterTest, ProgramExitsWithZeroEvenOnFailure) {
-  std::string program = std::string(VALDO_BINARY_DIR) + "/cnv1to2";
-  std::string command = "'" + program + "' '" + Path("missing.TRN") + "' '" + Path("out.TRN") + "'";
-  std::FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[256];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(output, Banner + "Leyendo fichero origen\nError de apertura de fichero original\n");
+// The program's exit status, as a script sees it: a full disk among the
+// failures.
+TEST_F(ConverterTest, ProgramExitStatusTellsFailureFromSuccess) {
+  Put("in.TRN", V1Header + Lines({"#{Fin Lista}#", "#{Fin Lista}#", "#{Fin Lista}#"}));
+  struct Case {
+    std::string Arguments;
+    int Status;
+  };
+  std::vector<Case> cases = {
+      {"", ConverterUsageStatus},
+      {"'" + Path("in.TRN") + "'", ConverterUsageStatus},
+      {"'" + Path("missing.TRN") + "' '" + Path("out.TRN") + "'", ConverterFileStatus},
+      {"'" + Path("in.TRN") + "' '" + Path("no/such/out.TRN") + "'", ConverterFileStatus},
+      {"'" + Path("in.TRN") + "' '" + Path("out.TRN") + "'", 0},
+  };
+  // A file size limit of 1 KiB stands for a full disk: the output of a
+  // study of 200 codes does not fit.
+  std::vector<std::string> codes;
+  for (int i = 0; i < 200; ++i) codes.push_back("C" + std::to_string(i) + std::string(4 - std::to_string(i).size() - 1, ' ') + "code");
+  codes.insert(codes.end(), {"#{Fin Lista}#", "#{Fin Lista}#", "#{Fin Lista}#"});
+  Put("big.TRN", V1Header + Lines(codes));
+  cases.push_back({"'" + Path("big.TRN") + "' '" + Path("full.TRN") + "'", ConverterFileStatus});
+  const std::string program = std::string(VALDO_BINARY_DIR) + "/cnv1to2";
+  for (const Case& c : cases) {
+    const std::string command = "ulimit -f 1; '" + program + "' " + c.Arguments + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << c.Arguments;
+    EXPECT_EQ(WEXITSTATUS(status), c.Status) << c.Arguments;
+  }
+  EXPECT_FALSE(Exists("full.TRN"));
 }
 
 }  // namespace

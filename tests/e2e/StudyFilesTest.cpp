@@ -169,4 +169,30 @@ TEST_F(StudyFiles, EndingWithoutUnsavedWorkWritesNothing) {
   EXPECT_EQ(names.size(), 3u);
 }
 
+// SIGTERM while the PHI interval waits to be confirmed: the rescue keeps the
+// study's own clock (00:10:00.00), never the interval shown in the dialog.
+TEST_F(StudyFiles, EndingAtTheIntervalPromptKeepsTheStudyClock) {
+  OpenRecreo();
+  Keys({Right, Enter, Enter, Up});
+  ExpectText(16, 8, " Cargar    ");
+  Keys({Enter});
+  ExpectText(32, 7, " Cargar Códigos ");
+  Keys({Tab, Enter});
+  EXPECT_TRUE(Pty.WaitUntilGone(" Cargar Códigos ")) << Pty.ScreenText();
+  LeaveCodesMenu();
+  Keys({Esc});
+  EXPECT_TRUE(Pty.WaitStable(300)) << Pty.ScreenText();
+  Keys({Right, Right, Enter, Enter});  // " Otros ", " Estadísticas       ► "
+  ExpectText(26, 12, " Indice Kappa ");
+  Keys({Down, Down, Down, Down, Down, Down, Enter});
+  Keys({Enter, Enter, Down, Enter, Enter});  // X = JUEG ANA, Y = COOP ANA
+  ExpectText(30, 10, " Intervalo de Tiempo ");
+  Pty.Signal(SIGTERM);
+  EXPECT_EQ(Pty.WaitExit(), 128 + SIGTERM);
+  const std::string rescued = test::ReadBytes(Dir / "RECREO-rescate.TRN");
+  ASSERT_GE(rescued.size(), 10u);
+  EXPECT_EQ(rescued.substr(rescued.size() - 10), "00100000\r\n");
+  EXPECT_EQ(test::ReadBytes(Dir / "RECREO.TRN"), test::ReadBytes(Examples / "RECREO.TRN"));
+}
+
 }  // namespace valdo

@@ -87,7 +87,7 @@ TEST(CatalogEditor, StoredBlankKeyIsNeverTheEmptyCells) {
       t.Code("    ", "sin clave");
     }
     TranscriptRecord* record = t.Record("00000100", "A   ", "S1  ", "hola", "A   ", "S1  ");
-    EXPECT_EQ(PositionCharacter(subjects ? t.M.Subjects : t.M.Codes, record->Pairs[2].Code), '\0');
+    EXPECT_EQ(PositionCharacter(subjects ? t.M.Subjects : t.M.Codes, record->Pairs[2].Code), '0');
     EXPECT_EQ(ValidateGroup(t.M.Subjects, "    "), 389) << "a blank member names no subject";
     t.Down().Enter().Text("NUEV").Enter().Enter();  // the second entry; its key field starts empty
     if (subjects) {

@@ -7,6 +7,8 @@
 
 #include "editing/EditingFixture.h"
 #include "editing/InteractionMatrixCommands.h"
+#include "formats/FileMarkers.h"
+#include "formats/TextSink.h"
 #include "formats/TranscriptionFile.h"
 
 namespace valdo::test {
@@ -46,8 +48,9 @@ TEST(InteractionMatrix, CombinesCodesAndSubjectsByPosition) {
 
   CreateInteractionMatrix(t.App);
 
-  const std::string codeKey = "+25\0"s;
-  const std::string subjectKey = "+13\0"s;
+  // The empty third cell is position 0: "0".
+  const std::string codeKey = "+250";
+  const std::string subjectKey = "+130";
   ASSERT_EQ(CountEntries(t.M.Codes), 6u);
   EXPECT_EQ(Last(t.M.Codes)->Key(), codeKey);
   EXPECT_EQ(Last(t.M.Codes)->Description, "A    B        ");
@@ -65,9 +68,9 @@ TEST(InteractionMatrix, CombinesCodesAndSubjectsByPosition) {
   EXPECT_EQ(Next(Next(generated)), source);
   EXPECT_TRUE(t.M.TranscriptionModified);
   // The panels: codes and subjects to the end, the transcript from the head.
-  EXPECT_EQ(t.At(3, 10, 19), "+25 │A    B        ");
-  EXPECT_EQ(t.At(3, 23, 19), "+13 │S1   S2       ");
-  EXPECT_EQ(t.At(34, 6, 22), "00:00:02.00│+25 │+13 │");
+  EXPECT_EQ(t.At(3, 10, 19), "+250│A    B        ");
+  EXPECT_EQ(t.At(3, 23, 19), "+130│S1   S2       ");
+  EXPECT_EQ(t.At(34, 6, 22), "00:00:02.00│+250│+130│");
 }
 
 TEST(InteractionMatrix, AOneLetterSecondCodeCountsAndRepeatsShareEntries) {
@@ -84,10 +87,31 @@ TEST(InteractionMatrix, AOneLetterSecondCodeCountsAndRepeatsShareEntries) {
   r2->Pairs[2].Subject = "S2  ";
   BuildInteractionMatrix(t.M, NoRefusal);
   EXPECT_EQ(CountEntries(t.M.Codes), 3u);
-  EXPECT_EQ(Last(t.M.Codes)->Key(), "+1\0002"s);
+  EXPECT_EQ(Last(t.M.Codes)->Key(), "+102");
   EXPECT_EQ(Last(t.M.Codes)->Description, "A         B   ");
   EXPECT_EQ(CountEntries(t.M.Subjects), 3u);
   EXPECT_EQ(CountRecords(t.M.Transcript), 4u);
+  // Saved, the study is text: no byte 0 anywhere.
+  std::string saved;
+  TextSink out(saved);
+  WriteTranscriptionTo(out, t.M);
+  EXPECT_EQ(saved.find('\0'), std::string::npos);
+}
+
+// Studies saved before keys held "0" for an empty cell read as if saved now.
+TEST(InteractionMatrix, AStoredNulInAKeyReadsAsZero) {
+  const std::string older = std::string(SignatureLine) + "\r\n" + std::string(TranscriptionKindLine) + "\r\n" +
+                            "+1\0\0A y nada\r\n"s + std::string(ListEndLine) + "\r\n" + "+\0" "1 S\r\n"s +
+                            std::string(ListEndLine) + "\r\n" + "00000100+1\0\0        +\0" "1         obs\r\n"s +
+                            std::string(ListEndLine) + "\r\n00000200\r\n";
+  Model m;
+  MemorySource source(older);
+  ASSERT_EQ(ReadTranscriptionFrom(source, m), 0);
+  EXPECT_EQ(First(m.Codes)->Key(), "+100");
+  EXPECT_EQ(First(m.Subjects)->Key(), "+01 ");
+  EXPECT_EQ(First(m.Transcript)->Pairs[0].Code, "+100");
+  EXPECT_EQ(First(m.Transcript)->Pairs[0].Subject, "+01 ");
+  EXPECT_EQ(First(m.Transcript)->Observation, "obs");
 }
 
 TEST(InteractionMatrix, PositionCharactersWrapModulo256) {
@@ -95,7 +119,7 @@ TEST(InteractionMatrix, PositionCharactersWrapModulo256) {
   for (int i = 1; i <= 210; ++i) AppendEntry(m, m.Codes, std::to_string(i), "", MemoryCheck::None);
   AppendEntry(m, m.Codes, "9", "duplicate", MemoryCheck::None);
   const std::pair<const char*, char> cases[] = {
-      {"1", '1'}, {"9", '9'}, {"10", ':'}, {"207", '\xFF'}, {"208", '\0'}, {"209", '\1'}, {"ZZ", '\0'}, {"    ", '\0'},
+      {"1", '1'}, {"9", '9'}, {"10", ':'}, {"207", '\xFF'}, {"208", '0'}, {"209", '\1'}, {"ZZ", '0'}, {"    ", '0'},
   };
   for (const auto& [key, expected] : cases) EXPECT_EQ(PositionCharacter(m.Codes, key), expected) << key;
 }
@@ -172,8 +196,8 @@ bool Blank(const std::string& key) { return key.find_first_not_of(' ') == std::s
 
 char LiteralPosition(const std::vector<std::pair<std::string, std::string>>& list, const std::string& key) {
   for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i].first == key) return static_cast<char>((i + 1 + 48) % 256);
-  return '\0';
+    if (list[i].first == key) return (i + 1 + 48) % 256 == 0 ? '0' : static_cast<char>((i + 1 + 48) % 256);
+  return '0';
 }
 
 // Position 208 gives the character 0 too, so presence is asked apart.

@@ -169,18 +169,22 @@ TEST(TimeDialog, EscLeavesTheClockAndTheMarkAlone) {
   EditorApp t;
   t.M.ObservationClock = {1, 2, 3, 4};
   t.Text("9").Esc();
-  EXPECT_FALSE(TimeDialog(t.App, TimeDialogMode::StartTime));
+  EXPECT_EQ(TimeDialog(t.App, TimeDialogMode::StartTime, t.M.ObservationClock), std::nullopt);
+  EXPECT_EQ(t.M.ObservationClock, (ClockTime{1, 2, 3, 4}));
+  t.Text("9").Esc();
+  SetStartTime(t.App);
   EXPECT_EQ(t.M.ObservationClock, (ClockTime{1, 2, 3, 4}));
   EXPECT_FALSE(t.M.TranscriptionModified);
 }
 
 TEST(TimeDialog, IntervalModeReturnsTheIntervalWithoutMarkingModified) {
   EditorApp t;
-  t.M.ObservationClock = {0, 0, 2, 0};
+  t.M.ObservationClock = {1, 2, 3, 4};
   t.Enter().Enter().Retype("50").Enter().Enter();
-  EXPECT_TRUE(TimeDialog(t.App, TimeDialogMode::Interval));
+  EXPECT_EQ(TimeDialog(t.App, TimeDialogMode::Interval, {0, 0, 2, 0}), (ClockTime{0, 0, 50, 0}));
   EXPECT_TRUE(t.Saw(30, 10, " Intervalo de Tiempo "));
-  EXPECT_EQ(t.M.ObservationClock, (ClockTime{0, 0, 50, 0}));
+  EXPECT_TRUE(t.Saw(38, 13, "00 00 02 00"));
+  EXPECT_EQ(t.M.ObservationClock, (ClockTime{1, 2, 3, 4}));
   EXPECT_FALSE(t.M.TranscriptionModified);
   EXPECT_EQ(t.At(60, 1, 11), "00:00:00.00");
 }

@@ -3,6 +3,7 @@
 // out and the reader says so with message 334, never a silent success. The
 // child process of a death test limits its own address space.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ostream>
@@ -73,7 +74,8 @@ void ReadVersion1UntilExhausted() {
 }
 
 // cnv1to2 with almost no memory left: whatever runs out, a list or a buffer,
-// the run ends normally (status 0) and says that memory was short.
+// the run ends normally and says that memory was short; its status is 0 only
+// when the output was written (with records left out).
 void ConvertWithAlmostNoMemory(const std::string& dir) {
   const std::string input = dir + "/in.TRN", output = dir + "/out.TRN";
   test::WriteBytes(input, Study(Version1SignatureLine, 1));
@@ -84,7 +86,9 @@ void ConvertWithAlmostNoMemory(const std::string& dir) {
   LimitAddressSpace(512u << 10);
   int status = RunConverter({input, output}, console, plenty);
   bool told = console.str().find("No hay memoria suficiente para trabajar con tranquilidad") != std::string::npos;
-  std::_Exit(status == 0 && told ? 0 : 7);
+  const bool written = access(output.c_str(), F_OK) == 0;
+  const bool statusTells = written ? status == 0 : status == ConverterFileStatus;
+  std::_Exit(statusTells && told ? 0 : 7);
 }
 
 TEST(ExhaustedMemoryRead, RecordsLeftOutAreReported) {

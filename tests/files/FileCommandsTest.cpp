@@ -7,6 +7,7 @@
 #include "session/Commands.h"
 #include "app/Shell.h"
 #include "files/FileCommands.h"
+#include "model/MessageNumbers.h"
 #include "formats/FileMarkers.h"
 #include "formats/PartitionFile.h"
 #include "files/StudyFixture.h"
@@ -483,7 +484,9 @@ TEST_F(FileCommands, SaveAsRefusesWhatCannotBeReplacedOrNamed) {
   t.Enter().Key('x');
   EXPECT_FALSE(SaveTranscriptionAs(t.App));
   EXPECT_TRUE(t.ScriptDone());
-  EXPECT_TRUE(t.Saw(27, 18, "Error de fichero número 36"));
+  // ENAMETOOLONG has no message of its own: the system-error message, never
+  // a message number taken from the errno value.
+  EXPECT_TRUE(t.Showed(MessageNumber::OtherSystemError));
   EXPECT_TRUE(t.M.TranscriptionModified);
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <random>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -101,15 +102,21 @@ void ReadCatalogLiterally(LineReader& in, std::vector<Entry>& list) {
   std::string line = in.Read(255);
   while (line != ListEnd && !in.Eof()) {
     std::string key = line.substr(0, 4);
+    std::replace(key.begin(), key.end(), '\0', '0');
     if (!HasKey(list, key)) list.push_back({key, Cut(line, 4, 100)});
     line = in.Read(255);
   }
 }
 
-// A record line is taken whole and cut into its fields.
+// A record line is taken whole and cut into its fields; a NUL in a key
+// reads as "0".
 Record CutLiterally(const std::string& line) {
-  return {Cut(line, 0, 8),         Pad(Cut(line, 8, 4)),  Pad(Cut(line, 20, 4)), Pad(Cut(line, 12, 4)),
-          Pad(Cut(line, 16, 4)),   Pad(Cut(line, 24, 4)), Pad(Cut(line, 28, 4)), Cut(line, 32, 231)};
+  auto key = [&](std::size_t from) {
+    std::string k = Pad(Cut(line, from, 4));
+    std::replace(k.begin(), k.end(), '\0', '0');
+    return k;
+  };
+  return {Cut(line, 0, 8), key(8), key(20), key(12), key(16), key(24), key(28), Cut(line, 32, 231)};
 }
 
 // A record read from a file goes after the records of its time already

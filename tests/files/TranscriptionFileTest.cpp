@@ -300,7 +300,7 @@ TEST_F(TranscriptionFileTest, FailedSaveLeavesTheOldFileWhole) {
   int result = WriteTranscription(Path("ESTUDIO.TRN"), model);
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, previous);
-  EXPECT_EQ(result, EFBIG);
+  EXPECT_EQ(result, 101);  // the disk write error, not the system's own number
   EXPECT_EQ(Contents("ESTUDIO.TRN"), "old study");
 }
 

@@ -197,9 +197,24 @@ TEST_F(InformeTest, OptionsAreCheckedAgainstTheStudy) {
     std::vector<std::string> Extra;
     std::string Message;
   } cases[] = {
-      {{"--sujeto", "NADIE"}, "sujeto desconocido: NADIE"},
+      {{"--sujeto", "NADA"}, "sujeto desconocido: NADA"},
       {{"--codigo", "ZZZ"}, "código desconocido: ZZZ"},
-      {{"--par", "SAL:NADIE"}, "sujeto desconocido: NADIE"},
+      {{"--par", "SAL:NADA"}, "sujeto desconocido: NADA"},
+      // A longer key would be cut into another key, not refused.
+      {{"--sujeto", "ANAIS"}, "clave no válida: ANAIS (hasta 4 caracteres)"},
+      {{"--codigo", "SALTA"}, "clave no válida: SALTA (hasta 4 caracteres)"},
+      {{"--par", "SAL:ANAIS"}, "clave no válida: ANAIS (hasta 4 caracteres)"},
+      {{"--codigo", "S\xC5\x82"}, "clave no válida: S\xC5\x82 (hasta 4 caracteres)"},
+      {{"--intervalo", "0x10"}, "número no válido: 0x10"},
+      {{"--intervalo", "1.005"}, "número no válido: 1.005"},
+      {{"--intervalo", "1."}, "número no válido: 1."},
+      {{"--intervalo", "+3"}, "número no válido: +3"},
+      {{"--intervalo", "1e13"}, "número no válido: 1e13"},
+      {{"--intervalo", "360000"}, "intervalo demasiado largo: 360000 (como mucho 359999.99 segundos, 99:59:59.99)"},
+      {{"--intervalo", "10000000000000"},
+       "intervalo demasiado largo: 10000000000000 (como mucho 359999.99 segundos, 99:59:59.99)"},
+      {{"--intervalo", "optimo", "--intervalo", "2"}, "--intervalo se da una sola vez"},
+      {{"--intervalo", "2", "--intervalo", "2"}, "--intervalo se da una sola vez"},
       {{"--par", "ZZZ:"}, "código desconocido: ZZZ"},
       {{"--par", "SAL"}, "par no válido: SAL (CÓDIGO:SUJETO)"},
       {{"--intervalo", "dos"}, "número no válido: dos"},

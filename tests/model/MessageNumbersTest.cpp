@@ -7,6 +7,7 @@
 #include "model/Messages.h"
 #include "platform/CodePage.h"
 #include "platform/Directory.h"
+#include "platform/FileIo.h"
 
 namespace valdo {
 namespace {
@@ -43,9 +44,13 @@ TEST(MessageNumbers, FileErrorNamesAgreeWithTheSystemErrorsTheyStandFor) {
       {EMFILE, false, MessageNumber::TooManyOpenFiles},  {EACCES, true, MessageNumber::FileAccessDenied},
       {EINVAL, false, MessageNumber::FileAccessCodeInvalid}, {EIO, false, MessageNumber::DiskReadError},
       {EIO, true, MessageNumber::DiskWriteError},        {ENOSPC, true, MessageNumber::DiskWriteError},
-      {EROFS, true, MessageNumber::DiskWriteProtected},
+      {EROFS, true, MessageNumber::DiskWriteProtected},  {ENOMEM, false, MessageNumber::OtherSystemError},
+      {EFBIG, true, MessageNumber::DiskWriteError},
   };
-  for (const Case& c : cases) EXPECT_EQ(FileErrorNumber(c.Errno, c.Writing), c.Message) << c.Errno;
+  for (const Case& c : cases) EXPECT_EQ(FileErrorNumber(SystemError{c.Errno}, c.Writing), c.Message) << c.Errno;
+  // The numbers the platform gives without the table at hand.
+  EXPECT_EQ(OtherSystemErrorNumber, MessageNumber::OtherSystemError);
+  EXPECT_EQ(OutputIsInputNumber, MessageNumber::OutputIsInput);
 }
 
 }  // namespace

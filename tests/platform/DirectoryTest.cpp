@@ -175,16 +175,19 @@ TEST_F(DirectoryTest, ThousandsOfEntries) {
 }
 
 TEST(FileErrorNumberTest, Mapping) {
-  EXPECT_EQ(FileErrorNumber(ENOENT), 2);
-  EXPECT_EQ(FileErrorNumber(ENOTDIR), 3);
-  EXPECT_EQ(FileErrorNumber(EMFILE), 4);
-  EXPECT_EQ(FileErrorNumber(EISDIR), 5);
-  EXPECT_EQ(FileErrorNumber(EINVAL), 12);
-  EXPECT_EQ(FileErrorNumber(EIO), 100);
-  EXPECT_EQ(FileErrorNumber(EIO, true), 101);
-  EXPECT_EQ(FileErrorNumber(ENOSPC), 101);
-  EXPECT_EQ(FileErrorNumber(EROFS), 150);
-  EXPECT_EQ(FileErrorNumber(ENAMETOOLONG), ENAMETOOLONG);
+  EXPECT_EQ(FileErrorNumber(SystemError{ENOENT}), 2);
+  EXPECT_EQ(FileErrorNumber(SystemError{ENOTDIR}), 3);
+  EXPECT_EQ(FileErrorNumber(SystemError{EMFILE}), 4);
+  EXPECT_EQ(FileErrorNumber(SystemError{EISDIR}), 5);
+  EXPECT_EQ(FileErrorNumber(SystemError{EINVAL}), 12);
+  EXPECT_EQ(FileErrorNumber(SystemError{EIO}), 100);
+  EXPECT_EQ(FileErrorNumber(SystemError{EIO}, true), 101);
+  EXPECT_EQ(FileErrorNumber(SystemError{ENOSPC}), 101);
+  EXPECT_EQ(FileErrorNumber(SystemError{EROFS}), 150);
+  // Other errors never fall into the message numbers by their own value
+  // (ENOMEM is 12, a file access code message).
+  for (int other : {ENAMETOOLONG, ENOMEM, ELOOP, EDQUOT, 0})
+    EXPECT_EQ(FileErrorNumber(SystemError{other}), OtherSystemErrorNumber) << other;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Directory.h"
 #include "platform/FileIo.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
@@ -112,7 +113,7 @@ TEST_F(FileIoTest, SafeSaveRefusesWhatIsNotARegularFile) {
 // with their own numbers, before anything is written.
 TEST_F(FileIoTest, SafeSaveRefusesNamesThatCannotBeFiles) {
   SafeSave tooLong;
-  EXPECT_EQ(tooLong.Create(Path(std::string(300, 'a') + ".trn")), ENAMETOOLONG);
+  EXPECT_EQ(tooLong.Create(Path(std::string(300, 'a') + ".trn")), OtherSystemErrorNumber);
   SafeSave empty;
   EXPECT_EQ(empty.Create(""), 2);
   EXPECT_TRUE(Entries().empty());
@@ -158,7 +159,8 @@ TEST_F(FileIoTest, WriteFailingAfterCreationLeavesTheOldFile) {
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, previous);
   EXPECT_EQ(created, 0);
-  EXPECT_EQ(committed, EFBIG);
+  // Shown as the disk write error, never as the raw system number.
+  EXPECT_EQ(committed, 101);
   EXPECT_EQ(Contents(Path("a.trn")), "old content");
   EXPECT_EQ(Entries(), std::vector<std::string>{"a.trn"});
 }

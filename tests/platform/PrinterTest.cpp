@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/Printer.h"
 #include "support/FileBytes.h"
@@ -147,6 +148,50 @@ TEST_F(PrinterTest, NobodyReadingIsNotWaitedForEver) {
   EXPECT_FALSE(sleeping.Write(big));
   EXPECT_FALSE(sleeping.EndReport());
   EXPECT_EQ(sleeping.LastFault().What, PrinterFault::Kind::NotReady);
+}
+
+// A command abandoned for not reading is ended with everything it started,
+// not only the shell.
+TEST_F(PrinterTest, AnAbandonedCommandLeavesNoProcessBehind) {
+  const fs::path pidFile = Dir / "pid";
+  SystemPrinter sleeping("|sleep 77 & echo $! > '" + pidFile.string() + "'; wait", Dir.string());
+  sleeping.PatienceMs = 100;
+  EXPECT_FALSE(sleeping.Write(std::string(1 << 20, 'x')));
+  EXPECT_FALSE(sleeping.EndReport());
+  const pid_t left = std::stoi(Contents(pidFile));
+  ASSERT_GT(left, 0);
+  // Gone, or a zombie waiting for the system to collect it.
+  auto running = [&] {
+    std::ifstream stat("/proc/" + std::to_string(left) + "/stat");
+    std::string pid, name, state;
+    return static_cast<bool>(stat >> pid >> name >> state) && state != "Z";
+  };
+  for (int i = 0; i < 200 && running(); ++i) usleep(10000);
+  EXPECT_FALSE(running());
+}
+
+// A printer file that is a study in use, by its name or a link, is refused
+// and the study keeps its bytes; any other printer file takes the report.
+TEST_F(PrinterTest, AStudyInUseIsNeverThePrinter) {
+  test::WriteBytes(Dir / "E.TRN", "study");
+  test::WriteBytes(Dir / "E.PRT", "partitions");
+  fs::create_symlink("E.TRN", Dir / "link");
+  const std::vector<std::string> inUse = {(Dir / "E.TRN").string(), (Dir / "E.PRT").string()};
+  for (const std::string name : {"E.TRN", "E.PRT", "link", "./E.TRN"}) {
+    SystemPrinter printer(name, Dir.string());
+    EXPECT_FALSE(printer.BeginReport(inUse)) << name;
+    EXPECT_FALSE(printer.Write(Page)) << name;
+    EXPECT_FALSE(printer.EndReport()) << name;
+    EXPECT_EQ(printer.LastFault().What, PrinterFault::Kind::FileInUse) << name;
+  }
+  EXPECT_EQ(Contents(Dir / "E.TRN"), "study");
+  EXPECT_EQ(Contents(Dir / "E.PRT"), "partitions");
+
+  SystemPrinter other("LPT1.PRN", Dir.string());
+  EXPECT_TRUE(other.BeginReport(inUse));
+  EXPECT_TRUE(other.Write(Page));
+  EXPECT_TRUE(other.EndReport());
+  EXPECT_EQ(Contents(Dir / "LPT1.PRN"), Page);
 }
 
 }  // namespace valdo

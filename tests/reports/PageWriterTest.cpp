@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,32 @@ TEST(PageWriterTest, AfterAFailedWriteNothingMoreIsSent) {
   MemoryPrinter memory;
   EXPECT_TRUE(WriteReport(doc, "X", memory));
   EXPECT_EQ(memory.Bytes, RenderReport(doc, "X"));
+}
+
+// A stop asked for while a long report goes out comes between pages: what
+// went out is whole pages, and they are counted.
+TEST(PageWriterTest, AStopBetweenPagesSaysHowManyWentOut) {
+  ReportDocument doc;
+  doc.Title = "T";
+  for (int i = 0; i < 2000; ++i) {
+    AddLine(doc, Numbered(i));
+    AddPageCheck(doc);
+  }
+  const ReportDelivery whole = SendReport(doc, "X", *std::make_unique<MemoryPrinter>());
+  EXPECT_TRUE(whole.Complete);
+  const std::string all = RenderReport(doc, "X");
+  EXPECT_EQ(whole.PagesSent, std::count(all.begin(), all.end(), '\x0C') + 1);
+  for (int stopAt : {1, 2, 7}) {
+    MemoryPrinter printer;
+    int asked = 0;
+    printer.KeepGoing = [&] { return ++asked < stopAt; };
+    const ReportDelivery part = SendReport(doc, "X", printer);
+    EXPECT_FALSE(part.Complete) << stopAt;
+    EXPECT_EQ(part.PagesSent, stopAt - 1) << stopAt;
+    // Exactly the pages counted, each ended by its form feed.
+    EXPECT_EQ(std::count(printer.Bytes.begin(), printer.Bytes.end(), '\x0C'), stopAt - 1) << stopAt;
+    EXPECT_EQ(printer.Bytes, all.substr(0, printer.Bytes.size())) << stopAt;
+  }
 }
 
 TEST(WordWrapTest, WordCharacters) {
