@@ -8,7 +8,10 @@
 
 namespace valdo {
 
-ReportDocument WriteChartPicture(InformeInput& input, ChartFamily family, ChartForm form) {
+namespace {
+
+// The entry the chart shows: the chosen one, else the first.
+const CatalogEntry& ChartEntry(InformeInput& input, ChartFamily family) {
   Model& model = input.Study;
   if (First(model.Codes) == nullptr || First(model.Subjects) == nullptr)
     throw InformeError{1, MessageText(MessageNumber::EmptyCodesOrSubjects)};
@@ -19,6 +22,14 @@ ReportDocument WriteChartPicture(InformeInput& input, ChartFamily family, ChartF
   CatalogList& browsed = BrowsedList(model, family);
   const CatalogEntry* current = chosen ? FindEntry(browsed, *chosen) : First(browsed);
   if (current == nullptr) current = First(browsed);
+  return *current;
+}
+
+}  // namespace
+
+ReportDocument WriteChartPicture(InformeInput& input, ChartFamily family, ChartForm form) {
+  Model& model = input.Study;
+  const CatalogEntry* current = &ChartEntry(input, family);
 
   const std::string fontFile = FindChartFont({"", VALDO_DATA_DIR, VALDO_SOURCE_DATA_DIR});
   const FontLoad font = LoadHersheyFont(fontFile.empty() ? ChartFontFileName : fontFile);
@@ -29,6 +40,20 @@ ReportDocument WriteChartPicture(InformeInput& input, ChartFamily family, ChartF
   const std::string failure = WritePng(canvas, *input.Choices.Png);
   if (!failure.empty()) throw InformeError{1, Cp437FromUtf8(failure)};
   return {};
+}
+
+CsvTable ChartCsv(InformeInput& input, ChartFamily family) {
+  Model& model = input.Study;
+  const CatalogEntry& current = ChartEntry(input, family);
+  const ChartData data = CountChart(model, PairCounts(model.Transcript), family, current);
+  CsvTable table;
+  table.Columns = family == ChartFamily::Subject ? CsvRow{"sujeto", "codigo", "frecuencia", "porcentaje"}
+                                                 : CsvRow{"codigo", "sujeto", "frecuencia", "porcentaje"};
+  const std::string key = CsvKey(current.Key().View());
+  for (const ChartCategory& category : data.Categories) {
+    table.Rows.push_back({key, CsvKey(category.Key), CsvNumber(category.Stat1), CsvNumber(category.Stat2)});
+  }
+  return table;
 }
 
 }  // namespace valdo

@@ -98,7 +98,7 @@ void WriteHelp(const std::vector<InformeRow>& table, std::ostream& out) {
          "  --par CÓDIGO:SUJETO      par código/sujeto (una o dos veces; un lado vacío vale\n"
          "                           por cualquiera, como Esc en la lista)\n"
          "  --intervalo SEGUNDOS     intervalo de tiempo\n"
-         "  --png FICHERO            el gráfico como imagen PNG (sin él, los gráficos no se hacen)\n"
+         "  --png FICHERO            el gráfico como imagen PNG (los gráficos lo piden, salvo con --csv)\n"
          "  --cp437                  bytes de código de página 437 sin convertir\n"
          "  --csv                    el resultado como una tabla CSV (UTF-8, comas, una fila\n"
          "                           de cabecera); con un gráfico, sus datos\n"
