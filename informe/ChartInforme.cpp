@@ -4,6 +4,7 @@
 #include "charts/StrokeFont.h"
 #include "model/MessageNumbers.h"
 #include "platform/CodePage.h"
+#include "reports/StatisticsTables.h"
 #include "model/Messages.h"
 
 namespace valdo {
@@ -46,14 +47,10 @@ CsvTable ChartCsv(InformeInput& input, ChartFamily family) {
   Model& model = input.Study;
   const CatalogEntry& current = ChartEntry(input, family);
   const ChartData data = CountChart(model, PairCounts(model.Transcript), family, current);
-  CsvTable table;
-  table.Columns = family == ChartFamily::Subject ? CsvRow{"sujeto", "codigo", "frecuencia", "porcentaje"}
-                                                 : CsvRow{"codigo", "sujeto", "frecuencia", "porcentaje"};
-  const std::string key = CsvKey(current.Key().View());
-  for (const ChartCategory& category : data.Categories) {
-    table.Rows.push_back({key, CsvKey(category.Key), CsvNumber(category.Stat1), CsvNumber(category.Stat2)});
-  }
-  return table;
+  std::vector<CategoryFigures> categories;
+  for (const ChartCategory& category : data.Categories) categories.push_back({category.Key, category.Stat1, category.Stat2});
+  return CategoryTable(family == ChartFamily::Subject ? CategoryKind::CodesOfSubject : CategoryKind::SubjectsOfCode,
+                       current.Key().View(), categories);
 }
 
 }  // namespace valdo

@@ -104,7 +104,9 @@
   /* Refused as a partition text or label: the partition file reader would */ \
   /* take such a text line for the end of the list */ \
   Row(ReservedPartitionText,   392, "#{Fin Lista}# no puede ser partición ni etiqueta") \
-  Row(ReadInPartQuestion,      393, "No se leyó todo el fichero: grabar encima perderá el resto. ¿Grabar? (S/N)")
+  Row(ReadInPartQuestion,      393, "No se leyó todo el fichero: grabar encima perderá el resto. ¿Grabar? (S/N)") \
+  /* A result's CSV table written beside the study: the text, then the name */ \
+  Row(CsvTableWritten,         420, "Tabla CSV grabada en ")
 
 namespace valdo {
 

@@ -14,6 +14,18 @@ CsvTable FrequencyTable(const std::vector<SubjectFrequencyView>& views) {
   return table;
 }
 
+CsvTable CategoryTable(CategoryKind kind, std::string_view entryKey, const std::vector<CategoryFigures>& categories) {
+  CsvTable table;
+  table.Columns = kind == CategoryKind::CodesOfSubject ? CsvRow{"sujeto", "codigo", "frecuencia", "porcentaje"}
+                                                       : CsvRow{"codigo", "sujeto", "frecuencia", "porcentaje"};
+  const std::string entry = CsvKey(entryKey);
+  for (const CategoryFigures& category : categories) {
+    table.Rows.push_back(
+        {entry, CsvKey(category.Key), CsvNumber(category.Frequency), CsvNumber(category.Percentage)});
+  }
+  return table;
+}
+
 CsvTable StatisticsTable(const std::vector<CodeStatisticsEntry>& rows) {
   CsvTable table{{"codigo", "ns", "fr", "me", "mo", "md", "dm", "vr", "dt"}, {}};
   for (const CodeStatisticsEntry& entry : rows) {

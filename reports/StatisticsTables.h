@@ -19,6 +19,17 @@ struct SubjectFrequencyView {
 // code in CodeList order.
 CsvTable FrequencyTable(const std::vector<SubjectFrequencyView>& views);
 
+// The categories that a chart draws for one entry: the codes of a subject
+// (sujeto,codigo,frecuencia,porcentaje) or the subjects of a code
+// (codigo,sujeto,frecuencia,porcentaje), the entry's key first in each row.
+enum class CategoryKind { CodesOfSubject, SubjectsOfCode };
+struct CategoryFigures {
+  std::string Key;  // code page 437
+  double Frequency = 0;
+  double Percentage = 0;
+};
+CsvTable CategoryTable(CategoryKind kind, std::string_view entryKey, const std::vector<CategoryFigures>& categories);
+
 // codigo,ns,fr,me,mo,md,dm,vr,dt: one row per code; mo is the mode
 // subject's key (empty without one).
 CsvTable StatisticsTable(const std::vector<CodeStatisticsEntry>& rows);

@@ -17,6 +17,8 @@
 #include "platform/Directory.h"
 #include "platform/FileIo.h"
 #include "reports/JudgeReports.h"
+#include "reports/JudgeTables.h"
+#include "reports/printing/CsvExport.h"
 #include "reports/printing/PrintReport.h"
 #include "ui/MessageBox.h"
 #include "ui/ResultWindow.h"
@@ -79,9 +81,10 @@ ResultWindow KappaWindow(const KappaReportData& figures) {
 // The window until Enter or Esc; the print key prints its report and the
 // window stays.
 void ShowJudgeWindow(Application& app, const ResultWindow& window, int printMessage,
-                     const std::function<ReportDocument()>& report) {
+                     const std::function<ReportDocument()>& report, const std::function<void()>& csv = nullptr) {
   ResultView view;
   view.Print = [&] { PrintReport(app, printMessage, report); };
+  view.Csv = csv;
   ShowResultWindow(app, window, view);
 }
 
@@ -131,7 +134,8 @@ void ShowReliability(Application& app) {
   const ReliabilityReportData figures{firstName, ShownPath(app.SecondFileName), app.TimeInterval,
                                    result.Agreements, result.Disagreements, result.Reliability};
   ShowJudgeWindow(app, ReliabilityWindow(figures), MessageNumber::PrintingReliability,
-                  [&] { return ReliabilityReport(figures); });
+                  [&] { return ReliabilityReport(figures); },
+                  [&] { ExportCsv(app, "fiabilidad", [&] { return ReliabilityTable(figures); }); });
 }
 
 void ShowKappa(Application& app) {

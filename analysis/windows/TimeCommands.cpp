@@ -9,6 +9,8 @@
 #include "editing/Pickers.h"
 #include "platform/CodePage.h"
 #include "reports/TimeTableReport.h"
+#include "reports/TimeTables.h"
+#include "reports/printing/CsvExport.h"
 #include "reports/printing/PrintReport.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"
@@ -18,6 +20,17 @@ namespace valdo {
 namespace {
 
 KeyCell KeyOf(const CatalogEntry* entry) { return entry ? KeyCell(entry->Key()) : KeyCell(); }
+
+// The name valdo-informe gives the table of each analysis.
+std::string_view TimeReportName(TimeAnalysisKind kind) {
+  switch (kind) {
+    case TimeAnalysisKind::OneCode: return "tiempos";
+    case TimeAnalysisKind::TwoCodes: return "diferencias";
+    case TimeAnalysisKind::OrderedTwoCodes: return "diferencias-orden";
+    case TimeAnalysisKind::Patterns: return "patrones";
+  }
+  return "tiempos";
+}
 
 TimeTableResult Analyse(const Model& model, TimeAnalysisKind kind, const EventPair& a, const EventPair& b) {
   switch (kind) {
@@ -75,8 +88,9 @@ void RunTimeAnalysis(Application& app, TimeAnalysisKind kind) {
     std::snprintf(mean, sizeof mean, "%8.2f", result.Mean);
     PutText(app, 60, 22, " Media: " + std::string(mean) + " ", app.Colours.PanelFrameFore, app.Colours.PanelBack);
   }
-  RunTimeTable(app, result,
-               [&] { PrintReport(app, MessageNumber::PrintingTimeTable, [&] { return TimeTableReport(result); }); });
+  RunTimeTable(
+      app, result, [&] { PrintReport(app, MessageNumber::PrintingTimeTable, [&] { return TimeTableReport(result); }); },
+      [&] { ExportCsv(app, TimeReportName(kind), [&] { return TimeTable(result); }); });
   RestoreScreen(app, snapshot);
 }
 
