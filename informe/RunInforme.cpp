@@ -212,7 +212,7 @@ Request Parse(const std::vector<InformeRow>& table, const std::vector<std::strin
     }
   }
   if (request.Csv && request.Cp437) throw Usage{"--csv y --cp437 no van juntas (la tabla CSV es UTF-8)"};
-  if (request.Csv && !row.Csv) throw Usage{"el informe " + name + " no tiene tabla CSV"};
+  if (request.Csv && !row.Csv && !row.CsvRows) throw Usage{"el informe " + name + " no tiene tabla CSV"};
   if (!request.Csv && !row.Build && !row.Text) throw Usage{"el informe " + name + " solo se escribe con --csv"};
   if (request.Csv && request.Png) throw Usage{"--csv escribe los datos del gráfico: sobra --png"};
   if ((row.Options & OptionPng) && !request.Png && !request.Csv) {
@@ -294,11 +294,18 @@ int RunInformeTable(const std::vector<InformeRow>& table, const std::vector<std:
     Load(request, model, input);
     CheckKeys(request, model, input.Choices);
     if (request.Csv) {
-      const CsvTable table = request.Row->Csv(input);
-      const bool csvWritten = WriteCsv(table, [&](std::string_view text) {
+      const auto write = [&](std::string_view text) {
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         return static_cast<bool>(out);
-      });
+      };
+      bool csvWritten = false;
+      if (request.Row->CsvRows) {
+        CsvWriter writer(write);
+        request.Row->CsvRows(input, writer);
+        csvWritten = writer.Finish();
+      } else {
+        csvWritten = WriteCsv(request.Row->Csv(input), write);
+      }
       if (!csvWritten || !out.flush()) {
         err << Program << ": error de escritura en la salida\n";
         return 1;
