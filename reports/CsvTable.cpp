@@ -93,7 +93,20 @@ std::string CsvClock(std::string_view time) {
   return DisplayForm(ComponentsOf(time));
 }
 
-std::string CsvSeconds(std::string_view time) { return CsvNumber(TimeToSeconds(time)); }
+std::string CsvSeconds(std::string_view time) {
+  // Whole hundredths: the shortest text of n / 100 is n's own digits with
+  // the point put back (no two such texts share a double), so the common
+  // stamp needs no conversion of a double.
+  const std::int64_t hundredths = TimeToHundredths(time);
+  std::string text = CsvWhole(hundredths / 100);
+  const int rest = static_cast<int>(hundredths % 100);
+  if (rest != 0) {
+    text.push_back('.');
+    text.push_back(static_cast<char>('0' + rest / 10));
+    if (rest % 10 != 0) text.push_back(static_cast<char>('0' + rest % 10));
+  }
+  return text;
+}
 
 void AppendCsvRow(std::string& out, const CsvRow& fields) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
