@@ -282,4 +282,25 @@ FrequencyView ComputeFrequencyView(const PairCounts& counts, CodeList& codes, Su
   return view;
 }
 
+FrequencyResult CodeFrequencyResult(const PairCounts& counts, CodeList& codes, SubjectList& subjects,
+                                    std::string_view subject) {
+  FrequencyResult result;
+  result.View = ComputeFrequencyView(counts, codes, subjects, subject);
+  for (const CatalogEntry* code = First(codes); code; code = Next(code)) {
+    result.Codes.push_back({code, code->Stat1, code->Stat2});
+  }
+  return result;
+}
+
+std::vector<CodeStatisticsEntry> CodeStatisticsRows(const PairCounts& counts, const CodeList& codes,
+                                                    const SubjectList& subjects) {
+  const std::vector<bool> firstOfKey = FirstOfTheirKeys(subjects);
+  std::vector<std::uint32_t> values;
+  std::vector<CodeStatisticsEntry> rows;
+  for (const CatalogEntry* code = First(codes); code; code = Next(code)) {
+    rows.push_back({code, StatisticsRow(counts, subjects, firstOfKey, code->Key(), values)});
+  }
+  return rows;
+}
+
 }  // namespace valdo

@@ -122,4 +122,27 @@ struct FrequencyView {
 FrequencyView ComputeFrequencyView(const PairCounts& counts, CodeList& codes, SubjectList& subjects,
                                    std::string_view subject);
 
+// One frequency view as values: the view and every code's frequency and
+// percentage, in CodeList order (the codes' slots are left as the view
+// leaves them).
+struct CodeFrequency {
+  const CatalogEntry* Code = nullptr;
+  double Frequency = 0;
+  double Percentage = 0;
+};
+struct FrequencyResult {
+  FrequencyView View;
+  std::vector<CodeFrequency> Codes;
+};
+FrequencyResult CodeFrequencyResult(const PairCounts& counts, CodeList& codes, SubjectList& subjects,
+                                    std::string_view subject);
+
+// Every code's descriptive statistics, in CodeList order.
+struct CodeStatisticsEntry {
+  const CatalogEntry* Code = nullptr;
+  CodeStatisticsRow Row;
+};
+std::vector<CodeStatisticsEntry> CodeStatisticsRows(const PairCounts& counts, const CodeList& codes,
+                                                    const SubjectList& subjects);
+
 }  // namespace valdo

@@ -8,10 +8,10 @@ bool RunListReport(Application& app, ListReport report) {
   const ListReportHooks& hooks = app.ListReports;
   Command command;
   switch (report) {
-    case ListReport::CodeList: command = hooks.CodeList; break;
-    case ListReport::SubjectList: command = hooks.SubjectList; break;
+    case ListReport::Codes: command = hooks.CodeList; break;
+    case ListReport::Subjects: command = hooks.SubjectList; break;
     case ListReport::TranscriptionSheet: command = hooks.TranscriptionSheet; break;
-    case ListReport::PartitionList: command = hooks.PartitionList; break;
+    case ListReport::Partitions: command = hooks.PartitionList; break;
   }
   if (!command) return false;
   command(app);

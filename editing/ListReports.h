@@ -6,7 +6,7 @@ namespace valdo {
 
 struct Application;
 
-enum class ListReport { CodeList, SubjectList, TranscriptionSheet, PartitionList };
+enum class ListReport { Codes, Subjects, TranscriptionSheet, Partitions };
 
 // Runs the report when its hook is set; true when one ran.
 bool RunListReport(Application& app, ListReport report);

@@ -68,7 +68,7 @@ struct PartitionSteps {
   void Fill(const PartitionEntry& top) const { FillPartitions(App, &top, Area); }
   void Paint(const PartitionEntry& e, int row, bool on) const { PaintPartitionRow(App, e, Area, row, on); }
   void Highlighted(const PartitionEntry& e) const { ShowPartitionInfo(App, e); }
-  void OtherKey(int key, const PartitionEntry&) const { PrintListOnKey(App, key, ListReport::PartitionList); }
+  void OtherKey(int key, const PartitionEntry&) const { PrintListOnKey(App, key, ListReport::Partitions); }
 };
 
 CatalogEntry* PickFromKey(Application& app, std::string_view key, CatalogKind kind) {
@@ -93,7 +93,7 @@ CatalogEntry* PickFromKey(Application& app, std::string_view key, CatalogKind ki
 CatalogEntry* PickCatalogEntry(Application& app, CatalogEntry* start, const PanelArea& area, CatalogKind kind) {
   if (!start) return nullptr;
   FillCatalogFrom(app, start, area);
-  const ListReport report = kind == CatalogKind::Codes ? ListReport::CodeList : ListReport::SubjectList;
+  const ListReport report = kind == CatalogKind::Codes ? ListReport::Codes : ListReport::Subjects;
   const CatalogList& list = kind == CatalogKind::Codes ? app.Model.Codes : app.Model.Subjects;
   return RunPicker(app, start, area, CatalogSteps{app, area, list, report});
 }

@@ -4,11 +4,15 @@
 #include "charts/StrokeFont.h"
 #include "model/MessageNumbers.h"
 #include "platform/CodePage.h"
+#include "reports/StatisticsTables.h"
 #include "model/Messages.h"
 
 namespace valdo {
 
-ReportDocument WriteChartPicture(InformeInput& input, ChartFamily family, ChartForm form) {
+namespace {
+
+// The entry the chart shows: the chosen one, else the first.
+const CatalogEntry& ChartEntry(InformeInput& input, ChartFamily family) {
   Model& model = input.Study;
   if (First(model.Codes) == nullptr || First(model.Subjects) == nullptr)
     throw InformeFileError(1, "", MessageNumber::EmptyCodesOrSubjects);
@@ -19,6 +23,14 @@ ReportDocument WriteChartPicture(InformeInput& input, ChartFamily family, ChartF
   CatalogList& browsed = BrowsedList(model, family);
   const CatalogEntry* current = chosen ? FindEntry(browsed, *chosen) : First(browsed);
   if (current == nullptr) current = First(browsed);
+  return *current;
+}
+
+}  // namespace
+
+ReportDocument WriteChartPicture(InformeInput& input, ChartFamily family, ChartForm form) {
+  Model& model = input.Study;
+  const CatalogEntry* current = &ChartEntry(input, family);
 
   const std::string fontFile = FindChartFont({"", VALDO_DATA_DIR, VALDO_SOURCE_DATA_DIR});
   const FontLoad font = LoadHersheyFont(fontFile.empty() ? ChartFontFileName : fontFile);
@@ -31,6 +43,16 @@ ReportDocument WriteChartPicture(InformeInput& input, ChartFamily family, ChartF
   if (const int error = WritePng(canvas, *input.Choices.Png, inputs))
     throw InformeFileError(1, Cp437ShownFromUtf8(*input.Choices.Png), error);
   return {};
+}
+
+CsvTable ChartCsv(InformeInput& input, ChartFamily family) {
+  Model& model = input.Study;
+  const CatalogEntry& current = ChartEntry(input, family);
+  const ChartData data = CountChart(model, PairCounts(model.Transcript), family, current);
+  std::vector<CategoryFigures> categories;
+  for (const ChartCategory& category : data.Categories) categories.push_back({category.Key, category.Stat1, category.Stat2});
+  return CategoryTable(family == ChartFamily::Subject ? CategoryKind::CodesOfSubject : CategoryKind::SubjectsOfCode,
+                       current.Key().View(), categories);
 }
 
 }  // namespace valdo

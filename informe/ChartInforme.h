@@ -11,4 +11,9 @@ namespace valdo {
 // are empty, the font cannot be loaded or the picture cannot be written.
 ReportDocument WriteChartPicture(InformeInput& input, ChartFamily family, ChartForm form);
 
+// The chart's data (--csv): for a subject chart sujeto,codigo,frecuencia,
+// porcentaje, for a code chart codigo,sujeto,frecuencia,porcentaje; one row
+// per category the chart draws, the chosen entry's key first.
+CsvTable ChartCsv(InformeInput& input, ChartFamily family);
+
 }  // namespace valdo

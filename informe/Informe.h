@@ -94,6 +94,9 @@ struct InformeRow {
   // The result as one tidy table (--csv); throws InformeError as Build does.
   // A row with only this gives a second table of another row's report.
   std::function<CsvTable(InformeInput&)> Csv = nullptr;
+  // The same table written row by row, for a table too large to hold whole;
+  // used instead of Csv when given.
+  std::function<void(InformeInput&, CsvWriter&)> CsvRows = nullptr;
 };
 
 const std::vector<InformeRow>& InformeTable();

@@ -30,7 +30,10 @@
 #include "platform/FileIo.h"
 #include "reports/ListReports.h"
 #include "reports/ListTables.h"
+#include "reports/PartitionTables.h"
 #include "reports/SequentialReport.h"
+#include "reports/StatisticsTables.h"
+#include "reports/TimeTables.h"
 #include "reports/StatisticsReports.h"
 #include "reports/TimeTableReport.h"
 
@@ -62,6 +65,24 @@ ReportDocument Frequencies(InformeInput& in) {
   const CatalogEntry* subject = in.Choices.Subject ? FindEntry(m.Subjects, *in.Choices.Subject) : First(m.Subjects);
   const FrequencyView view = ComputeFrequencyView(PairCounts(m.Transcript), m.Codes, m.Subjects, subject->Key());
   return FrequencyReport(m.Codes, subject->Key(), view.Mode->Key(), view.Range, view.Total);
+}
+
+// The frequency views of the chosen subject, or of every subject and group
+// in list order.
+CsvTable FrequenciesCsv(InformeInput& in) {
+  Model& m = WithCatalogues(in.Study);
+  const PairCounts counts(m.Transcript);
+  std::vector<SubjectFrequencyView> views;
+  for (const CatalogEntry* subject = First(m.Subjects); subject; subject = Next(subject)) {
+    if (in.Choices.Subject && subject->Key().View() != *in.Choices.Subject) continue;
+    views.push_back({subject->Key().Str(), CodeFrequencyResult(counts, m.Codes, m.Subjects, subject->Key().View())});
+  }
+  return FrequencyTable(views);
+}
+
+CsvTable StatisticsCsv(InformeInput& in) {
+  Model& m = WithCatalogues(in.Study);
+  return StatisticsTable(CodeStatisticsRows(PairCounts(m.Transcript), m.Codes, m.Subjects));
 }
 
 ReportDocument Statistics(InformeInput& in) {
@@ -141,11 +162,13 @@ const std::vector<InformeRow>& InformeTable() {
        [](InformeInput& in) { return CatalogueTable(in.Study.Subjects); }},
       {"transcripcion", {F::Transcription}, 0, "hoja de transcripción",
        [](InformeInput& in) { return TranscriptionSheetReport(in.Study.Transcript); }, nullptr,
-       [](InformeInput& in) { return TranscriptionTable(in.Study.Transcript); }},
+       [](InformeInput& in) { return TranscriptionTable(in.Study.Transcript); },
+       [](InformeInput& in, CsvWriter& writer) { WriteTranscriptionTable(in.Study.Transcript, writer); }},
       {"particiones", {F::Transcription, F::Partitions}, 0, "listado de particiones",
-       [](InformeInput& in) { return PartitionListReport(in.Study.Partitions, in.PartitionFileName); }},
+       [](InformeInput& in) { return PartitionListReport(in.Study.Partitions, in.PartitionFileName); }, nullptr,
+       [](InformeInput& in) { return PartitionListTable(in.Study.Partitions); }},
       {"fiabilidad", {F::Transcription, F::SecondTranscription}, OptionInterval,
-       "fiabilidad interjueces (--intervalo obligatorio)", ReliabilityInforme},
+       "fiabilidad interjueces (--intervalo obligatorio)", ReliabilityInforme, nullptr, ReliabilityCsv},
       {"kappa", {F::Transcription, F::SecondTranscription}, OptionInterval, "índice Kappa (--intervalo obligatorio)",
        KappaInforme},
       {"phi", {F::Transcription}, OptionPairs | OptionInterval,
@@ -154,44 +177,72 @@ const std::vector<InformeRow>& InformeTable() {
        [](InformeInput& in) {
          const std::vector<EventPair> p = TimePairs(in, 1);
          return TimeTableReport(TimesOfOneCode(in.Study.Transcript, p[0]));
+       },
+       nullptr,
+       [](InformeInput& in) {
+         const std::vector<EventPair> p = TimePairs(in, 1);
+         return TimeTable(TimesOfOneCode(in.Study.Transcript, p[0]));
        }},
       {"diferencias", {F::Transcription}, OptionPairs, "diferencias para dos códigos (--par A --par B)",
        [](InformeInput& in) {
          const std::vector<EventPair> p = TimePairs(in, 2);
          return TimeTableReport(DifferencesBetweenCodes(in.Study.Transcript, p[0], p[1]));
+       },
+       nullptr,
+       [](InformeInput& in) {
+         const std::vector<EventPair> p = TimePairs(in, 2);
+         return TimeTable(DifferencesBetweenCodes(in.Study.Transcript, p[0], p[1]));
        }},
       {"diferencias-orden", {F::Transcription}, OptionPairs, "diferencias de A a B en orden (--par A --par B)",
        [](InformeInput& in) {
          const std::vector<EventPair> p = TimePairs(in, 2);
          return TimeTableReport(OrderedDifferences(in.Study.Transcript, p[0], p[1]));
+       },
+       nullptr,
+       [](InformeInput& in) {
+         const std::vector<EventPair> p = TimePairs(in, 2);
+         return TimeTable(OrderedDifferences(in.Study.Transcript, p[0], p[1]));
        }},
       {"patrones", {F::Transcription}, OptionPairs, "búsqueda de patrones (--par)",
        [](InformeInput& in) {
          const std::vector<EventPair> p = TimePairs(in, 1);
          return TimeTableReport(PatternSearch(in.Study.Transcript, p[0]));
+       },
+       nullptr,
+       [](InformeInput& in) {
+         const std::vector<EventPair> p = TimePairs(in, 1);
+         return TimeTable(PatternSearch(in.Study.Transcript, p[0]));
        }},
       {"etiquetas", {F::Transcription, F::Partitions}, 0, "estadística de etiquetas en particiones",
-       LabelStatisticsInforme},
+       LabelStatisticsInforme, nullptr, LabelStatisticsCsv},
       {"estadistica-particiones", {F::Transcription, F::Partitions}, OptionSubject,
-       "estadística de particiones de un sujeto (por omisión el primero)", PartitionStatisticsInforme},
+       "estadística de particiones de un sujeto (por omisión el primero)", PartitionStatisticsInforme, nullptr,
+       PartitionStatisticsCsv},
       {"longitud-media", {F::Transcription, F::Partitions}, OptionSubject,
-       "longitud media de enunciados de un sujeto (por omisión el primero)", MeanLengthInforme},
+       "longitud media de enunciados de un sujeto (por omisión el primero)", MeanLengthInforme, nullptr,
+       MeanLengthCsv},
       {"grafico-barras-sujeto", {F::Transcription}, OptionSubject | OptionPng, "gráfico de barras de un sujeto (PNG)",
-       [](InformeInput& in) { return WriteChartPicture(in, ChartFamily::Subject, ChartForm::Bar); }},
+       [](InformeInput& in) { return WriteChartPicture(in, ChartFamily::Subject, ChartForm::Bar); }, nullptr,
+       [](InformeInput& in) { return ChartCsv(in, ChartFamily::Subject); }},
       {"grafico-circular-sujeto", {F::Transcription}, OptionSubject | OptionPng, "gráfico circular de un sujeto (PNG)",
-       [](InformeInput& in) { return WriteChartPicture(in, ChartFamily::Subject, ChartForm::Pie); }},
+       [](InformeInput& in) { return WriteChartPicture(in, ChartFamily::Subject, ChartForm::Pie); }, nullptr,
+       [](InformeInput& in) { return ChartCsv(in, ChartFamily::Subject); }},
       {"grafico-barras-codigo", {F::Transcription}, OptionCode | OptionPng, "gráfico de barras de un código (PNG)",
-       [](InformeInput& in) { return WriteChartPicture(in, ChartFamily::Code, ChartForm::Bar); }},
+       [](InformeInput& in) { return WriteChartPicture(in, ChartFamily::Code, ChartForm::Bar); }, nullptr,
+       [](InformeInput& in) { return ChartCsv(in, ChartFamily::Code); }},
       {"grafico-circular-codigo", {F::Transcription}, OptionCode | OptionPng, "gráfico circular de un código (PNG)",
-       [](InformeInput& in) { return WriteChartPicture(in, ChartFamily::Code, ChartForm::Pie); }},
+       [](InformeInput& in) { return WriteChartPicture(in, ChartFamily::Code, ChartForm::Pie); }, nullptr,
+       [](InformeInput& in) { return ChartCsv(in, ChartFamily::Code); }},
       {"frecuencias", {F::Transcription}, OptionSubject,
-       "análisis de frecuencias de un sujeto (--sujeto; por omisión el primero)", Frequencies},
-      {"estadistica", {F::Transcription}, 0, "análisis estadístico por códigos", Statistics},
+       "análisis de frecuencias de un sujeto (--sujeto; por omisión el primero; con --csv, todos)", Frequencies,
+       nullptr, FrequenciesCsv},
+      {"estadistica", {F::Transcription}, 0, "análisis estadístico por códigos", Statistics, nullptr, StatisticsCsv},
       {"hoja-calculo", {F::Transcription}, 0, "frecuencias para hoja de cálculo (.FRC)", nullptr,
        [](InformeInput& in) {
          Model& m = WithCatalogues(in.Study);
          return FrequencyFileText(PairCounts(m.Transcript), m);
-       }},
+       },
+       FrequenciesCsv},
       {"student-independientes", {F::Transcription, F::SecondTranscription}, OptionTwoCodes,
        "t de Student para muestras independientes (--codigo de la primera, --codigo de la segunda)",
        [](InformeInput& in) { return Student(in, StudentKind::Independent); }},

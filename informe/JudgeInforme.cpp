@@ -14,6 +14,7 @@
 #include "formats/StudyEncoding.h"
 #include "platform/FileIo.h"
 #include "reports/JudgeReports.h"
+#include "reports/JudgeTables.h"
 #include "model/Messages.h"
 
 namespace valdo {
@@ -47,13 +48,21 @@ struct SecondFile {
 
 }  // namespace
 
-ReportDocument ReliabilityInforme(InformeInput& in) {
+namespace {
+
+ReliabilityReportData Reliability(InformeInput& in) {
   const double interval = RequiredInterval(in);
   RequireCatalogues(in);
   SecondFile second(in.SystemFiles[1], in.Files[1]);
   const ReliabilityResult r = ComputeReliability(BuildStudyIndex(in.Study.Transcript), *second.Reader, interval);
-  return ReliabilityReport({ShownPath(in.Files[0]), ShownPath(in.Files[1]), interval, r.Agreements, r.Disagreements, r.Reliability});
+  return {ShownPath(in.Files[0]), ShownPath(in.Files[1]), interval, r.Agreements, r.Disagreements, r.Reliability};
 }
+
+}  // namespace
+
+ReportDocument ReliabilityInforme(InformeInput& in) { return ReliabilityReport(Reliability(in)); }
+
+CsvTable ReliabilityCsv(InformeInput& in) { return ReliabilityTable(Reliability(in)); }
 
 ReportDocument KappaInforme(InformeInput& in) {
   const double interval = RequiredInterval(in);

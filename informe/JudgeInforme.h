@@ -12,4 +12,7 @@ ReportDocument KappaInforme(InformeInput& in);
 // Two --par; --intervalo SECONDS, or the optimal interval by default.
 ReportDocument PhiInforme(InformeInput& in);
 
+// The reliability as its --csv table.
+CsvTable ReliabilityCsv(InformeInput& in);
+
 }  // namespace valdo

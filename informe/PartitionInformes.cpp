@@ -4,6 +4,7 @@
 #include "analysis/PartitionStatistics.h"
 #include "platform/CodePage.h"
 #include "reports/PartitionReports.h"
+#include "reports/PartitionTables.h"
 
 namespace valdo {
 
@@ -48,6 +49,21 @@ ReportDocument MeanLengthInforme(InformeInput& in) {
   const PartitionStatistics statistics = StoredStatistics(in, subject);
   return MeanLengthReport(in.PartitionFileName, subject.Key().View(), subject.Description,
                           statistics.Totals.TotalLetters, statistics.Totals.TotalWords, MeanLengthText(statistics));
+}
+
+CsvTable LabelStatisticsCsv(InformeInput& in) {
+  RequirePartitions(in);
+  return LabelStatisticsTable(in.Study.Partitions, ComputeLabelStatistics(in.Study.Partitions));
+}
+
+CsvTable PartitionStatisticsCsv(InformeInput& in) {
+  const CatalogEntry& subject = ReferenceSubject(in);
+  return PartitionStatisticsTable(in.Study.Partitions, ComputePartitionStatistics(in.Study, subject.Key().View()));
+}
+
+CsvTable MeanLengthCsv(InformeInput& in) {
+  const CatalogEntry& subject = ReferenceSubject(in);
+  return MeanLengthTable(ComputePartitionStatistics(in.Study, subject.Key().View()));
 }
 
 }  // namespace valdo

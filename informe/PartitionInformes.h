@@ -10,4 +10,9 @@ ReportDocument LabelStatisticsInforme(InformeInput& in);
 ReportDocument PartitionStatisticsInforme(InformeInput& in);
 ReportDocument MeanLengthInforme(InformeInput& in);
 
+// The same results as their --csv tables.
+CsvTable LabelStatisticsCsv(InformeInput& in);
+CsvTable PartitionStatisticsCsv(InformeInput& in);
+CsvTable MeanLengthCsv(InformeInput& in);
+
 }  // namespace valdo

@@ -99,7 +99,7 @@ void WriteHelp(const std::vector<InformeRow>& table, std::ostream& out) {
          "  --par CÓDIGO:SUJETO      par código/sujeto (una o dos veces; un lado vacío vale\n"
          "                           por cualquiera, como Esc en la lista)\n"
          "  --intervalo SEGUNDOS     intervalo de tiempo\n"
-         "  --png FICHERO            el gráfico como imagen PNG (sin él, los gráficos no se hacen)\n"
+         "  --png FICHERO            el gráfico como imagen PNG (los gráficos lo piden, salvo con --csv)\n"
          "  --retardo L              retardo del análisis secuencial, de 1 a 10 (por omisión 1)\n"
          "  --cp437                  bytes de código de página 437 sin convertir\n"
          "  --csv                    el resultado como una tabla CSV (UTF-8, comas, una fila\n"
@@ -239,7 +239,7 @@ Request Parse(const std::vector<InformeRow>& table, const std::vector<std::strin
     }
   }
   if (request.Csv && request.Cp437) throw Usage{"--csv y --cp437 no van juntas (la tabla CSV es UTF-8)"};
-  if (request.Csv && !row.Csv) throw Usage{"el informe " + name + " no tiene tabla CSV"};
+  if (request.Csv && !row.Csv && !row.CsvRows) throw Usage{"el informe " + name + " no tiene tabla CSV"};
   if (!request.Csv && !row.Build && !row.Text) throw Usage{"el informe " + name + " solo se escribe con --csv"};
   if (request.Csv && request.Png) throw Usage{"--csv escribe los datos del gráfico: sobra --png"};
   if ((row.Options & OptionPng) && !request.Png && !request.Csv) {
@@ -350,11 +350,18 @@ int RunInformeTable(const std::vector<InformeRow>& table, const std::vector<std:
     Load(request, model, input, err);
     CheckKeys(request, model, input.Choices);
     if (request.Csv) {
-      const CsvTable table = request.Row->Csv(input);
-      const bool csvWritten = WriteCsv(table, [&](std::string_view text) {
+      const auto write = [&](std::string_view text) {
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         return static_cast<bool>(out);
-      });
+      };
+      bool csvWritten = false;
+      if (request.Row->CsvRows) {
+        CsvWriter writer(write);
+        request.Row->CsvRows(input, writer);
+        csvWritten = writer.Finish();
+      } else {
+        csvWritten = WriteCsv(request.Row->Csv(input), write);
+      }
       if (!csvWritten || !out.flush()) {
         err << Program << ": error de escritura en la salida\n";
         return 1;

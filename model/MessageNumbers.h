@@ -113,6 +113,8 @@
   Row(PrintCancelled,          401, "Impresión cancelada. Páginas enviadas: {}") \
   /* Any system error without a number of its own (platform/Directory.h) */ \
   Row(OtherSystemError,        402, "Error del sistema en la operación de fichero") \
+  /* A result's CSV table written beside the study: the text, then the name */ \
+  Row(CsvTableWritten,         420, "Tabla CSV grabada en ") \
   Row(Utf8FileRead,            430, "Fichero en UTF-8: leído en código 437, y así se grabará") \
   /* Why a key typed in a form is refused */ \
   Row(CodeNotFound,            440, "Código inexistente. Tab muestra la lista de códigos") \

@@ -42,6 +42,10 @@ std::string CsvSeconds(std::string_view time);
 
 // One row (header or data) with its LF, appended.
 void AppendCsvRow(std::string& out, const CsvRow& fields);
+// One field, quoted as it needs, appended (no separator).
+void AppendCsvField(std::string& out, std::string_view field);
+// CsvText appended.
+void AppendCsvText(std::string& out, std::string_view cp437);
 
 // The whole table, header first.
 std::string CsvDocument(const CsvTable& table);
@@ -49,5 +53,24 @@ std::string CsvDocument(const CsvTable& table);
 // The table handed to write in pieces of bounded size (a large table never
 // becomes one string); false as soon as write gives false.
 bool WriteCsv(const CsvTable& table, const std::function<bool(std::string_view)>& write);
+
+// Rows written as they come, for a table too large to hold whole: the same
+// text as WriteCsv of a table with these rows, in pieces of bounded size.
+// After a write fails, further rows are dropped and Finish gives false.
+class CsvWriter {
+ public:
+  explicit CsvWriter(std::function<bool(std::string_view)> write);
+  void Row(const CsvRow& fields);
+  // Rows already encoded with the functions above, LFs included.
+  void Text(std::string_view rows);
+  bool Finish();
+
+ private:
+  void Flush();
+
+  std::function<bool(std::string_view)> Write;
+  std::string Buffer;
+  bool Failed = false;
+};
 
 }  // namespace valdo

@@ -18,4 +18,8 @@ CsvTable CatalogueTable(const CatalogList& list);
 // in the transcript from 1.
 CsvTable TranscriptionTable(const TranscriptList& transcript);
 
+// The same table written row by row, never held whole (a transcript of
+// millions of records).
+void WriteTranscriptionTable(const TranscriptList& transcript, CsvWriter& writer);
+
 }  // namespace valdo

@@ -122,6 +122,8 @@ int RunResultWindow(UiContext& ui, const ResultWindow& window, const ResultView&
     if (!extended && (key == keys::Esc || (key == keys::Enter && window.EnterLeaves))) return key;
     if (key == keys::Print) {
       Call(view.Print);
+    } else if (!extended && (key == 'C' || key == 'c')) {
+      Call(view.Csv);
     } else if (key == keys::Left) {
       Call(view.Left);
     } else if (key == keys::Right) {

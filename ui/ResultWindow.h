@@ -9,7 +9,8 @@
 // End to the first and the last window (unless the window turns paging
 // off); Left and Right call the view's
 // steps (for example the previous and next subject); the print key (25,
-// Alt+P or Ctrl+Y) calls the view's Print and the window stays; Esc leaves,
+// Alt+P or Ctrl+Y) calls the view's Print and the window stays, and so does
+// "C" or "c" with the view's Csv (the result's table); Esc leaves,
 // and so does Enter when the window says so. Up, Down, Left, Right and the
 // print key act from a plain character of the same code as well ('H', 'P',
 // 'K', 'M', Ctrl+Y); the paging keys only as extended keys. After every key
@@ -91,7 +92,7 @@ struct ResultView {
   std::function<std::size_t()> Count;                         // rows in the list
   std::function<void(UiContext&, std::size_t, int)> DrawRow;  // row index at a screen row
   std::function<std::vector<ResultField>()> Values;           // drawn after each key
-  std::function<void()> Left, Right, Print;                   // none: the key does nothing
+  std::function<void()> Left, Right, Print, Csv;              // none: the key does nothing
 };
 
 // The first row shown after a key, for count rows of which rows fit.

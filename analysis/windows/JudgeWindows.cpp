@@ -19,6 +19,8 @@
 #include "formats/StudyEncoding.h"
 #include "platform/FileIo.h"
 #include "reports/JudgeReports.h"
+#include "reports/JudgeTables.h"
+#include "reports/printing/CsvExport.h"
 #include "reports/printing/PrintReport.h"
 #include "ui/MessageBox.h"
 #include "ui/ResultWindow.h"
@@ -79,11 +81,13 @@ ResultWindow KappaWindow(const KappaReportData& figures) {
 }
 
 // The window until Enter or Esc; the print key prints its report and the
-// window stays; other keys go to otherKey.
+// window stays; C writes its CSV table; other keys go to otherKey.
 void ShowJudgeWindow(Application& app, const ResultWindow& window, int printMessage,
-                     const std::function<ReportDocument()>& report, std::function<bool(int)> otherKey = {}) {
+                     const std::function<ReportDocument()>& report, const std::function<void()>& csv,
+                     std::function<bool(int)> otherKey = {}) {
   ResultView view;
   view.Print = [&] { PrintReport(app, printMessage, report); };
+  view.Csv = csv;
   if (otherKey) view.Key = [otherKey = std::move(otherKey)](int key, bool extended) { return !extended && otherKey(key); };
   ShowResultWindow(app, window, view);
 }
@@ -154,7 +158,8 @@ void ShowReliability(Application& app) {
   const ReliabilityReportData figures{firstName, ShownPath(app.SecondFileName), app.TimeInterval,
                                    result.Agreements, result.Disagreements, result.Reliability};
   ShowJudgeWindow(app, ReliabilityWindow(figures), MessageNumber::PrintingReliability,
-                  [&] { return ReliabilityReport(figures); });
+                  [&] { return ReliabilityReport(figures); },
+                  [&] { ExportCsv(app, "fiabilidad", [&] { return ReliabilityTable(figures); }); });
 }
 
 void ShowKappa(Application& app) {
@@ -168,7 +173,7 @@ void ShowKappa(Application& app) {
   StoreKappaMarks(app.Model.Transcript, result);
   RestoreScreen(app, snapshot);
   const KappaReportData figures{firstName, ShownPath(app.SecondFileName), app.TimeInterval, result};
-  ShowJudgeWindow(app, KappaWindow(figures), MessageNumber::PrintingKappa, [&] { return KappaReport(figures); },
+  ShowJudgeWindow(app, KappaWindow(figures), MessageNumber::PrintingKappa, [&] { return KappaReport(figures); }, nullptr,
                   [&](int key) {
                     if (key != 'T' && key != 't') return false;
                     ShowKappaTable(app, figures);

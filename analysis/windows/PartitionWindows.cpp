@@ -11,6 +11,8 @@
 #include "session/Application.h"
 #include "platform/CodePage.h"
 #include "reports/PartitionReports.h"
+#include "reports/PartitionTables.h"
+#include "reports/printing/CsvExport.h"
 #include "reports/printing/PrintReport.h"
 #include "ui/MessageBox.h"
 #include "ui/ResultWindow.h"
@@ -128,6 +130,11 @@ void ShowLabelStatistics(Application& app) {
     PrintReport(app, MessageNumber::PrintingPartitions,
                 [&] { return LabelStatisticsReport(app.Model.Partitions, app.PartitionFileName); });
   };
+  view.Csv = [&] {
+    ExportCsv(app, "etiquetas", [&] {
+      return LabelStatisticsTable(app.Model.Partitions, ComputeLabelStatistics(app.Model.Partitions));
+    });
+  };
   RunResultWindow(app, window, view);
   RestoreScreen(app, snapshot);
 }
@@ -171,6 +178,10 @@ void ShowPartitionStatistics(Application& app) {
                                        step.Statistics.Totals.TotalWords);
     });
   };
+  view.Csv = [&] {
+    ExportCsv(app, "estadistica-particiones",
+              [&] { return PartitionStatisticsTable(app.Model.Partitions, step.Statistics); });
+  };
   ShowResultWindow(app, window, view);
 }
 
@@ -205,6 +216,7 @@ void ShowMeanLength(Application& app) {
                               MeanLengthText(step.Statistics));
     });
   };
+  view.Csv = [&] { ExportCsv(app, "longitud-media", [&] { return MeanLengthTable(step.Statistics); }); };
   ShowResultWindow(app, window, view);
 }
 

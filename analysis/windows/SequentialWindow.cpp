@@ -11,6 +11,7 @@
 #include "platform/CodePage.h"
 #include "platform/Keys.h"
 #include "reports/SequentialReport.h"
+#include "reports/printing/CsvExport.h"
 #include "reports/printing/PrintReport.h"
 #include "session/Application.h"
 #include "ui/MessageBox.h"
@@ -169,6 +170,7 @@ void ShowSequentialAnalysis(Application& app) {
     PrintReport(app, MessageNumber::PrintingSequential,
                 [&] { return SequentialReport(view.SubjectText, view.Sequence.Events.size(), view.Table); });
   };
+  shown.Csv = [&] { ExportCsv(app, "secuencial", [&] { return SequentialLongTable(view.Table); }); };
   ShowResultWindow(app, window, shown);
 }
 

@@ -24,6 +24,8 @@
 #include "platform/Directory.h"
 #include "platform/FileIo.h"
 #include "reports/StatisticsReports.h"
+#include "reports/StatisticsTables.h"
+#include "reports/printing/CsvExport.h"
 #include "reports/printing/PrintReport.h"
 #include "ui/MessageBox.h"
 #include "ui/ResultWindow.h"
@@ -127,6 +129,11 @@ void ShowFrequencyAnalysis(Application& app) {
       return FrequencyReport(m.Codes, subject->Key(), frequencies.Mode->Key(), frequencies.Range, frequencies.Total);
     });
   };
+  view.Csv = [&] {
+    ExportCsv(app, "frecuencias", [&] {
+      return FrequencyTable({{subject->Key().Str(), CodeFrequencyResult(counts, m.Codes, m.Subjects, subject->Key().View())}});
+    });
+  };
   ShowResultWindow(app, window, view);
 }
 
@@ -162,6 +169,10 @@ void ShowCodeStatistics(Application& app) {
     RowText(ui, 64, row, " " + Fit(code.Stat8, 6, 2));
   };
   view.Print = [&] { PrintReport(app, MessageNumber::PrintingStatisticsTable, [&] { return StatisticsReport(m.Codes); }); };
+  view.Csv = [&] {
+    ExportCsv(app, "estadistica",
+              [&] { return StatisticsTable(CodeStatisticsRows(PairCounts(m.Transcript), m.Codes, m.Subjects)); });
+  };
   RunResultWindow(app, window, view);
   RestoreScreen(app, snapshot);
 }

@@ -10,6 +10,8 @@
 #include "editing/Pickers.h"
 #include "platform/CodePage.h"
 #include "reports/TimeTableReport.h"
+#include "reports/TimeTables.h"
+#include "reports/printing/CsvExport.h"
 #include "reports/printing/PrintReport.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"
@@ -19,6 +21,17 @@ namespace valdo {
 namespace {
 
 KeyCell KeyOf(const CatalogEntry* entry) { return entry ? KeyCell(entry->Key()) : KeyCell(); }
+
+// The name valdo-informe gives the table of each analysis.
+std::string_view TimeReportName(TimeAnalysisKind kind) {
+  switch (kind) {
+    case TimeAnalysisKind::OneCode: return "tiempos";
+    case TimeAnalysisKind::TwoCodes: return "diferencias";
+    case TimeAnalysisKind::OrderedTwoCodes: return "diferencias-orden";
+    case TimeAnalysisKind::Patterns: return "patrones";
+  }
+  return "tiempos";
+}
 
 TimeTableResult Analyse(const Model& model, TimeAnalysisKind kind, const EventPair& a, const EventPair& b) {
   switch (kind) {
@@ -74,8 +87,9 @@ void RunTimeAnalysis(Application& app, TimeAnalysisKind kind) {
   if (kind != TimeAnalysisKind::Patterns) {
     PutText(app, 60, 22, " Media: " + FixedDecimal(result.Mean, 8, 2, FixedOverflow::Asterisks) + " ", app.Colours.PanelFrameFore, app.Colours.PanelBack);
   }
-  RunTimeTable(app, result,
-               [&] { PrintReport(app, MessageNumber::PrintingTimeTable, [&] { return TimeTableReport(result); }); });
+  RunTimeTable(
+      app, result, [&] { PrintReport(app, MessageNumber::PrintingTimeTable, [&] { return TimeTableReport(result); }); },
+      [&] { ExportCsv(app, TimeReportName(kind), [&] { return TimeTable(result); }); });
   RestoreScreen(app, snapshot);
 }
 

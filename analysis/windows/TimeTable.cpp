@@ -43,7 +43,8 @@ std::string TimeTableRowText(const TimeTableResult& result, std::size_t i) {
   return text;
 }
 
-void RunTimeTable(Application& app, const TimeTableResult& result, const std::function<void()>& print) {
+void RunTimeTable(Application& app, const TimeTableResult& result, const std::function<void()>& print,
+                  const std::function<void()>& csv) {
   const ColourScheme& c = app.Colours;
   PutText(app, Left, Top - 1, "h──m──s──ds──────segs──cod──suj───diferencia"_cp, c.PanelFrameFore, c.PanelBack);
   // The panel is the window's frame; its rows are the list, moved by one row.
@@ -55,6 +56,7 @@ void RunTimeTable(Application& app, const TimeTableResult& result, const std::fu
   view.Count = [&] { return result.Listed.size(); };
   view.DrawRow = [&](UiContext& ui, std::size_t i, int row) { PaintRow(ui, result, i, row); };
   view.Print = print;
+  view.Csv = csv;
   RunResultWindow(app, window, view);
 }
 

@@ -16,7 +16,9 @@ struct Application;
 // The text of listed row i as the panel shows it from column 34.
 std::string TimeTableRowText(const TimeTableResult& result, std::size_t i);
 
-// Runs until Esc; print is called for the print key and the table stays.
-void RunTimeTable(Application& app, const TimeTableResult& result, const std::function<void()>& print);
+// Runs until Esc; print is called for the print key and csv for the CSV
+// key, and the table stays.
+void RunTimeTable(Application& app, const TimeTableResult& result, const std::function<void()>& print,
+                  const std::function<void()>& csv = nullptr);
 
 }  // namespace valdo

@@ -18,6 +18,8 @@
 #include "platform/CodePage.h"
 #include "platform/Directory.h"
 #include "platform/Keys.h"
+#include "reports/StatisticsTables.h"
+#include "reports/printing/CsvExport.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"
 
@@ -136,6 +138,22 @@ void SaveChart(Application& app, const Canvas& canvas) {
   PutLabel(app, 1, ScreenRows, Cp437FromUtf8(line + std::string(ScreenColumns - std::min<std::size_t>(line.size(), 79), ' ')), 0);
 }
 
+// The chart's data as its CSV table beside the study, the outcome on the
+// last row as the saved picture's name is shown.
+void SaveChartTable(Application& app, ChartFamily family, ChartForm form, const CatalogEntry& current,
+                    const ChartData& data) {
+  std::vector<CategoryFigures> categories;
+  for (const ChartCategory& category : data.Categories) categories.push_back({category.Key, category.Stat1, category.Stat2});
+  const bool subjects = family == ChartFamily::Subject;
+  const std::string name = std::string("grafico-") + (form == ChartForm::Bar ? "barras-" : "circular-") +
+                           (subjects ? "sujeto" : "codigo");
+  const std::string line = CsvExportMessage(WriteCsvBesideStudy(
+      app.TranscriptionFileName, name,
+      CategoryTable(subjects ? CategoryKind::CodesOfSubject : CategoryKind::SubjectsOfCode, current.Key().View(),
+                    categories)));
+  PutLabel(app, 1, ScreenRows, line + std::string(ScreenColumns - std::min<std::size_t>(line.size(), 79), ' '), 0);
+}
+
 }  // namespace
 
 std::string FreePictureName(const std::string& directory) {
@@ -190,8 +208,12 @@ void ShowChart(Application& app, ChartFamily family, ChartForm form) {
       data = CountChart(model, counts, family, *current);
       RedrawChart(canvas, font.Font, form, data);
       shown = false;
-    } else if (!extended && (key == 'G' || key == 'g')) {
-      SaveChart(app, canvas);
+    } else if (!extended && (key == 'G' || key == 'g' || key == 'C' || key == 'c')) {
+      if (key == 'G' || key == 'g') {
+        SaveChart(app, canvas);
+      } else {
+        SaveChartTable(app, family, form, *current, data);
+      }
       // The saved name stays on the last row until the next key.
       key = ReadKey(app);
       if (key == keys::Extended) ReadKey(app);

@@ -10,9 +10,14 @@
 #include "analysis/StudentTable.h"
 #include "files/StudyFixture.h"
 #include "formats/TranscriptionFile.h"
+#include "platform/Directory.h"
+#include "support/InformeRun.h"
 
 namespace valdo::test {
 namespace {
+
+using test::Informe;
+using test::Outcome;
 
 const ScreenGrid& Read(const EditorApp& t, std::size_t k) { return t.Keyboard.Screens.at(k); }
 
@@ -172,6 +177,37 @@ TEST_F(StatisticsFiles, ExportWritesTheTableAndAsksBeforeReplacing) {
   EXPECT_TRUE(t.Showed(315));
   EXPECT_EQ(Bytes("ESTUDIO.FRC"), "x");
   EXPECT_TRUE(t.ScriptDone());
+}
+
+// The CSV key writes the window's table beside the study, numbered the
+// second time; it is the table valdo-informe writes for the same study, and
+// the message names the file.
+TEST_F(StatisticsFiles, TheCsvKeyWritesTheTableBesideTheStudy) {
+  EditorApp t;
+  GroupStudy(t);
+  ASSERT_EQ(WriteTranscription("ESTUDIO.TRN", t.M), 0);
+  t.App.TranscriptionFileName = (Root / "ESTUDIO.TRN").string();
+  t.Key('c').Enter().Key('C').Enter().Esc();
+  ShowCodeStatistics(t.App);
+  EXPECT_TRUE(t.ScriptDone());
+  const Outcome informe = Informe({"estadistica", "--csv", "ESTUDIO.TRN"});
+  ASSERT_EQ(informe.Status, 0) << informe.Err;
+  EXPECT_EQ(Bytes("ESTUDIO-estadistica.csv"), informe.Out);
+  EXPECT_EQ(Bytes("ESTUDIO-estadistica-2.csv"), informe.Out);
+  std::vector<std::string> messages;
+  for (const ScreenGrid& screen : t.Keyboard.Screens) {
+    const std::string row = TextAt(screen, 1, 18, ScreenColumns);
+    if (row.find("Tabla CSV") != std::string::npos) messages.push_back(row.substr(row.find("Tabla CSV")));
+  }
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].rfind("Tabla CSV grabada en ESTUDIO-estadistica.csv │", 0), 0u) << messages[0];
+  EXPECT_EQ(messages[1].rfind("Tabla CSV grabada en ESTUDIO-estadistica-2.csv │", 0), 0u) << messages[1];
+
+  // The frequency window writes the subject it shows.
+  t.Key(Right).Key('c').Enter().Esc();
+  ShowFrequencyAnalysis(t.App);
+  EXPECT_TRUE(t.ScriptDone());
+  EXPECT_EQ(Bytes("ESTUDIO-frecuencias.csv"), Informe({"frecuencias", "--csv", "--sujeto", "S2", "ESTUDIO.TRN"}).Out);
 }
 
 TEST_F(StatisticsFiles, IndependentSamplesThroughBothDialogs) {

@@ -11,6 +11,7 @@
 #include "charts/windows/CellRendering.h"
 #include "platform/Keys.h"
 #include "session/StatusRows.h"
+#include "support/FileBytes.h"
 #include "support/PngPixels.h"
 #include "support/SixelPixels.h"
 #include "support/TempDir.h"
@@ -81,6 +82,18 @@ std::string ScreenAfter(test::TestApp& t, ChartFamily family, ChartForm form) {
   std::string screen;
   for (int row = 1; row <= ScreenRows; ++row) screen += t.At(1, row, ScreenColumns) + "\n";
   return screen;
+}
+
+// C writes the data of the chart shown beside the study and names the file
+// on the last row until the next key; the chart stays.
+TEST_F(ChartWindowsTest, TheCsvKeyWritesTheDataOfTheChartShown) {
+  t.App.TranscriptionFileName = (Temp.Root / "ESTUDIO.TRN").string();
+  t.Extended(keys::Right).Key('c').Key(' ').Key('C');
+  const std::string screen = ScreenAfter(t, ChartFamily::Code, ChartForm::Pie);
+  const std::string expected = "codigo,sujeto,frecuencia,porcentaje\nB,S1,1,100\nB,S2,0,0\n";
+  EXPECT_EQ(test::ReadBytes("ESTUDIO-grafico-circular-codigo.csv"), expected);
+  EXPECT_EQ(test::ReadBytes("ESTUDIO-grafico-circular-codigo-2.csv"), expected);
+  EXPECT_NE(screen.find("\nTabla CSV grabada en ESTUDIO-grafico-circular-codigo-2.csv   "), std::string::npos) << screen;
 }
 
 TEST_F(ChartWindowsTest, ShowsTheChartInCellsWithItsLabelsAndStepsWithTheArrows) {

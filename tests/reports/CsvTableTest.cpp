@@ -81,6 +81,14 @@ TEST(CsvTableTest, KeysAndTextsBecomeUtf8) {
   }
   EXPECT_EQ(CsvClock("01020304"), "01:02:03.04");
   EXPECT_EQ(CsvSeconds("01020304"), CsvNumber(TimeToSeconds("01020304")));
+  // Seconds are the shortest text of the stamp's double, whatever the stamp.
+  for (int hundredths = 0; hundredths < 36000000; hundredths += 997) {
+    const TimeStamp stamp = ComposeTimeStamp(hundredths / 360000, hundredths / 6000 % 60, hundredths / 100 % 60,
+                                             hundredths % 100);
+    ASSERT_EQ(CsvSeconds(stamp.View()), CsvNumber(TimeToSeconds(stamp.View()))) << stamp.View();
+  }
+  for (const std::string stamp : {"99999999", "00000001", "00000010", "00000100", "", "1"})
+    EXPECT_EQ(CsvSeconds(stamp), CsvNumber(TimeToSeconds(stamp))) << stamp;
   // A short or damaged stamp: both fields from the same components.
   EXPECT_EQ(CsvClock("0102"), "01:02:00.00");
   EXPECT_EQ(CsvClock("01x20304"), "01:00:03.04");

@@ -47,8 +47,8 @@ TEST(ListReportsTest, EmptyListsPrintTheHeaderOnly) {
 // page numbers take two digits from page 10 on.
 TEST(ListReportsTest, TranscriptionSheetPagesAndTwoDigitPageNumbers) {
   Model model;
-  const int records = 52 + 50 * 10 + 3;
-  for (int i = 0; i < records; ++i) {
+  const int recordCount = 52 + 50 * 10 + 3;
+  for (int i = 0; i < recordCount; ++i) {
     char time[9];
     std::snprintf(time, sizeof time, "%08d", i);
     test::AddRecord(model, time, "SAL ", "ANA ", "o");

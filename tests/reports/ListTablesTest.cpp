@@ -83,4 +83,26 @@ TEST(ListTablesTest, TranscriptionListsEveryPairInUse) {
   for (std::size_t i = 0; i < table.Rows.size(); ++i) EXPECT_EQ(read.Records[i + 1], table.Rows[i]);
 }
 
+// Written row by row, the table is the same text as held whole, across
+// many pieces of output.
+TEST(ListTablesTest, TheTranscriptionWrittenRowByRowIsTheSameText) {
+  Model study;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string time = "00" + std::to_string(100000 + i);
+    AddPairs(study, time, {{{"A   ", "S1  "}, {"    ", i % 3 == 0 ? "S2  " : "    "}, {"    ", "    "}}},
+             i % 7 == 0 ? "con, coma" : "observación sin nada raro");
+  }
+  std::string streamed;
+  std::size_t pieces = 0;
+  CsvWriter writer([&](std::string_view piece) {
+    ++pieces;
+    streamed.append(piece);
+    return true;
+  });
+  WriteTranscriptionTable(study.Transcript, writer);
+  EXPECT_TRUE(writer.Finish());
+  EXPECT_GT(pieces, 1u);
+  EXPECT_EQ(streamed, CsvDocument(TranscriptionTable(study.Transcript)));
+}
+
 }  // namespace valdo

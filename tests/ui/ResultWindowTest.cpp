@@ -113,6 +113,27 @@ TEST(ResultWindow, LeftAndRightStepTheViewAndEnterLeavesOnlyWhenAsked) {
   EXPECT_EQ(leaves.Run(), keys::Enter);
 }
 
+// "C" and "c" write the result's table and the window stays as it was; the
+// extended key of the same code (F9) does not, nor does a view without a
+// table.
+TEST(ResultWindow, TheCsvKeyCallsTheViewsTableAndStays) {
+  NumberedWindow w(40);
+  int tables = 0;
+  w.View.Csv = [&] {
+    ++tables;
+    w.View.Print();
+  };
+  w.T.Extended(keys::PgDn).Key('C').Extended('C').Key('c').Key(keys::Esc);
+  EXPECT_EQ(w.Run(), keys::Esc);
+  EXPECT_EQ(tables, 2);
+  EXPECT_EQ(w.Seen, (std::vector<std::string>{"fila 15|fila 29|<↕>|S5", "fila 15|fila 29|<↕>|S5"}));
+
+  NumberedWindow none(3);
+  none.T.Key('C').Key('c').Key(keys::Print).Key(keys::Esc);
+  EXPECT_EQ(none.Run(), keys::Esc);
+  EXPECT_EQ(none.Seen, (std::vector<std::string>{"fila 0 |       |───|S5"}));
+}
+
 // The older analysis windows move their lists by one row only.
 TEST(ResultWindow, AWindowThatDoesNotPageIgnoresThePagingKeys) {
   NumberedWindow w(40);
