@@ -24,11 +24,13 @@
 #include "informe/JudgeInforme.h"
 #include "informe/PartitionInformes.h"
 #include "model/MessageNumbers.h"
+#include "formats/StudyEncoding.h"
 #include "model/Messages.h"
 #include "platform/CodePage.h"
 #include "platform/Directory.h"
 #include "platform/FileIo.h"
 #include "reports/ListReports.h"
+#include "reports/JudgeTables.h"
 #include "reports/ListTables.h"
 #include "reports/PartitionTables.h"
 #include "reports/SequentialReport.h"
@@ -103,15 +105,15 @@ std::string StudentTablePath() {
 
 // Both samples as the t windows take them: the first file's code, then the
 // second file (read here) and its code.
-ReportDocument Student(InformeInput& in, StudentKind kind) {
+StudentResult Student(InformeInput& in, StudentKind kind) {
   if (in.Choices.Codes.size() != 2) throw InformeError{2, "faltan las dos opciones --codigo"};
   Model& first = WithCatalogues(in.Study);
   const StudentSample one =
       TakeSample(first.Subjects, PairCounts(first.Transcript), KeyCell(in.Choices.Codes[0]), ShownPath(in.Files[0]));
   Model second;
-  InputFile file;
+  StudyFile file;
   int error = file.Open(in.SystemFiles[1]);
-  if (error == 0) error = ReadTranscriptionFrom(file, second);
+  if (error == 0) error = ReadTranscriptionFrom(file.Source(), second);
   if (error != 0) throw InformeFileError(1, in.Files[1], error);
   WithCatalogues(second);
   const std::optional<std::string> code = PickedKey(second.Codes, in.Choices.Codes[1]);
@@ -122,7 +124,7 @@ ReportDocument Student(InformeInput& in, StudentKind kind) {
   in.TranscriptionFileName = in.Files[1];
   const StudentResult result = StudentTest(kind, one, two, StudentTablePath());
   if (result.Message != 0) throw InformeFileError(1, "", result.Message);
-  return StudentReport(result);
+  return result;
 }
 
 // The tables of one lag, for one subject or, without --sujeto, for every
@@ -170,9 +172,12 @@ const std::vector<InformeRow>& InformeTable() {
       {"fiabilidad", {F::Transcription, F::SecondTranscription}, OptionInterval,
        "fiabilidad interjueces (--intervalo obligatorio)", ReliabilityInforme, nullptr, ReliabilityCsv},
       {"kappa", {F::Transcription, F::SecondTranscription}, OptionInterval, "índice Kappa (--intervalo obligatorio)",
-       KappaInforme},
+       KappaInforme, nullptr, KappaCsv},
+      {"kappa-tabla", {F::Transcription, F::SecondTranscription}, OptionInterval,
+       "tabla de acuerdos y desacuerdos del índice Kappa (--intervalo obligatorio)", KappaAgreementInforme, nullptr,
+       KappaAgreementCsv},
       {"phi", {F::Transcription}, OptionPairs | OptionInterval,
-       "correlación PHI de dos pares (--intervalo SEGUNDOS u optimo, por omisión optimo)", PhiInforme},
+       "correlación PHI de dos pares (--intervalo SEGUNDOS u optimo, por omisión optimo)", PhiInforme, nullptr, PhiCsv},
       {"tiempos", {F::Transcription}, OptionPairs, "tiempos para un solo código (--par)",
        [](InformeInput& in) {
          const std::vector<EventPair> p = TimePairs(in, 1);
@@ -245,10 +250,12 @@ const std::vector<InformeRow>& InformeTable() {
        FrequenciesCsv},
       {"student-independientes", {F::Transcription, F::SecondTranscription}, OptionTwoCodes,
        "t de Student para muestras independientes (--codigo de la primera, --codigo de la segunda)",
-       [](InformeInput& in) { return Student(in, StudentKind::Independent); }},
+       [](InformeInput& in) { return StudentReport(Student(in, StudentKind::Independent)); }, nullptr,
+       [](InformeInput& in) { return StudentTable(Student(in, StudentKind::Independent)); }},
       {"student-dependientes", {F::Transcription, F::SecondTranscription}, OptionTwoCodes,
        "t de Student para muestras dependientes (--codigo de la primera, --codigo de la segunda)",
-       [](InformeInput& in) { return Student(in, StudentKind::Dependent); }},
+       [](InformeInput& in) { return StudentReport(Student(in, StudentKind::Dependent)); }, nullptr,
+       [](InformeInput& in) { return StudentTable(Student(in, StudentKind::Dependent)); }},
       {"secuencial", {F::Transcription}, OptionSubject | OptionLag,
        "análisis secuencial: qué código sigue a cuál (--retardo 1 a 10, por omisión 1; sin --sujeto, todos)",
        SequentialDocument, nullptr, [](InformeInput& in) { return SequentialLongTable(Sequential(in).Table); }},

@@ -64,15 +64,17 @@ ReportDocument ReliabilityInforme(InformeInput& in) { return ReliabilityReport(R
 
 CsvTable ReliabilityCsv(InformeInput& in) { return ReliabilityTable(Reliability(in)); }
 
-ReportDocument KappaInforme(InformeInput& in) {
+namespace {
+
+KappaReportData Kappa(InformeInput& in) {
   const double interval = RequiredInterval(in);
   RequireCatalogues(in);
   SecondFile second(in.SystemFiles[1], in.Files[1]);
-  return KappaReport({ShownPath(in.Files[0]), ShownPath(in.Files[1]), interval,
-                      ComputeKappa(in.Study.Transcript, *second.Reader, ToleranceHundredths(interval))});
+  return {ShownPath(in.Files[0]), ShownPath(in.Files[1]), interval,
+          ComputeKappa(in.Study.Transcript, *second.Reader, ToleranceHundredths(interval))};
 }
 
-ReportDocument PhiInforme(InformeInput& in) {
+PhiResult Phi(InformeInput& in) {
   const std::vector<InformePair>& pairs = in.Choices.Pairs;
   if (pairs.size() != 2) throw InformeError{2, "phi toma --par CÓDIGO:SUJETO dos veces (X, luego Y)"};
   for (const InformePair& pair : pairs) {
@@ -88,7 +90,29 @@ ReportDocument PhiInforme(InformeInput& in) {
                                                              : OptimalInterval(index, in.Study.Codes, x, y).Interval);
   const PhiResult phi = PhiAnalysis(index, x, y, interval);
   if (phi.Message != 0) throw InformeFileError(1, "", phi.Message);
-  return PhiReport(phi);
+  return phi;
 }
+
+}  // namespace
+
+ReportDocument KappaInforme(InformeInput& in) { return KappaReport(Kappa(in)); }
+
+CsvTable KappaCsv(InformeInput& in) { return KappaTable(Kappa(in)); }
+
+ReportDocument KappaAgreementInforme(InformeInput& in) {
+  const KappaReportData data = Kappa(in);
+  ReportDocument doc;
+  doc.Title = "      Tabla de acuerdos del Indice Kappa";
+  for (const std::string& line : KappaTableLines(data.Figures)) AddLine(doc, line);
+  AddLine(doc, "");
+  for (const std::string& line : KappaDisagreementLines(data.Figures)) AddLine(doc, line);
+  return doc;
+}
+
+CsvTable KappaAgreementCsv(InformeInput& in) { return KappaAgreementTable(Kappa(in).Figures); }
+
+ReportDocument PhiInforme(InformeInput& in) { return PhiReport(Phi(in)); }
+
+CsvTable PhiCsv(InformeInput& in) { return PhiTable(Phi(in)); }
 
 }  // namespace valdo

@@ -9,8 +9,13 @@ namespace valdo {
 
 ReportDocument ReliabilityInforme(InformeInput& in);
 ReportDocument KappaInforme(InformeInput& in);
+CsvTable KappaCsv(InformeInput& in);
+// The agreement table and the disagreements of the Kappa window's table.
+ReportDocument KappaAgreementInforme(InformeInput& in);
+CsvTable KappaAgreementCsv(InformeInput& in);
 // Two --par; --intervalo SECONDS, or the optimal interval by default.
 ReportDocument PhiInforme(InformeInput& in);
+CsvTable PhiCsv(InformeInput& in);
 
 // The reliability as its --csv table.
 CsvTable ReliabilityCsv(InformeInput& in);

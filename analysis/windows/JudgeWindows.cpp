@@ -110,6 +110,7 @@ void ShowKappaTable(Application& app, const KappaReportData& figures) {
     PutText(ui, 5, row, lines[i].substr(0, 71), ui.Colours.ResultFrameFore, ui.Colours.ResultFieldBack);
   };
   view.Print = [&] { PrintReport(app, MessageNumber::PrintingKappa, [&] { return KappaReport(figures); }); };
+  view.Csv = [&] { ExportCsv(app, "kappa-tabla", [&] { return KappaAgreementTable(figures.Figures); }); };
   ShowResultWindow(app, window, view);
 }
 
@@ -173,7 +174,8 @@ void ShowKappa(Application& app) {
   StoreKappaMarks(app.Model.Transcript, result);
   RestoreScreen(app, snapshot);
   const KappaReportData figures{firstName, ShownPath(app.SecondFileName), app.TimeInterval, result};
-  ShowJudgeWindow(app, KappaWindow(figures), MessageNumber::PrintingKappa, [&] { return KappaReport(figures); }, nullptr,
+  ShowJudgeWindow(app, KappaWindow(figures), MessageNumber::PrintingKappa, [&] { return KappaReport(figures); },
+                  [&] { ExportCsv(app, "kappa", [&] { return KappaTable(figures); }); },
                   [&](int key) {
                     if (key != 'T' && key != 't') return false;
                     ShowKappaTable(app, figures);

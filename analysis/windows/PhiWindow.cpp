@@ -15,6 +15,8 @@
 #include "platform/Directory.h"
 #include "platform/Keys.h"
 #include "reports/JudgeReports.h"
+#include "reports/JudgeTables.h"
+#include "reports/printing/CsvExport.h"
 #include "reports/printing/PrintReport.h"
 #include "ui/MessageBox.h"
 #include "ui/ResultWindow.h"
@@ -173,6 +175,7 @@ void ShowPhi(Application& app) {
   DrawResultFrame(app, window);
   ResultView view;
   view.Print = [&] { PrintReport(app, MessageNumber::PrintingPhi, [&] { return PhiReport(phi); }); };
+  view.Csv = [&] { ExportCsv(app, "phi", [&] { return PhiTable(phi); }); };
   RunResultWindow(app, window, view);
   RestoreScreen(app, snapshot);
 }

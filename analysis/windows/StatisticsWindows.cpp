@@ -25,6 +25,7 @@
 #include "platform/FileIo.h"
 #include "reports/StatisticsReports.h"
 #include "reports/StatisticsTables.h"
+#include "reports/JudgeTables.h"
 #include "reports/printing/CsvExport.h"
 #include "reports/printing/PrintReport.h"
 #include "ui/MessageBox.h"
@@ -278,6 +279,10 @@ void ShowStudentWindow(Application& app, const StudentResult& result) {
   window.EnterLeaves = true;
   ResultView view;
   view.Print = [&] { PrintReport(app, MessageNumber::PrintingStudent, [&] { return StudentReport(result); }); };
+  view.Csv = [&] {
+    ExportCsv(app, independent ? "student-independientes" : "student-dependientes",
+              [&] { return StudentTable(result); });
+  };
   ShowResultWindow(app, window, view);
 }
 

@@ -130,6 +130,25 @@ TEST_F(CsvFiguresTest, EachTableHoldsTheFiguresOfItsReport) {
                 "\r\n    Total Desacuerdos.................: " + r[4] +
                 "\r\n    Fiabilidad Interjueces............: " + FormatReal(Number(r[5]), 10, 2);
        }},
+      {{"kappa", "ESTUDIO.TRN", "OTRO.TRN", "--intervalo", "1"},
+       {"fichero1", "fichero2", "intervalo_s", "eventos1", "eventos2", "filas", "acuerdos", "po", "pc", "kappa"},
+       [](const Record& r) {
+         return "    Po=Proporción de concordancia........: " + FormatReal(Number(r[7]), 5, 2) +
+                "\r\n    Pc=Probabilidad de acuerdo por azar..: " + FormatReal(Number(r[8]), 5, 2) +
+                "\r\n    Indice Kappa.........................: " + FormatReal(Number(r[9]), 10, 2);
+       }},
+      {{"student-independientes", "ESTUDIO.TRN", "OTRO.TRN", "--codigo", "FIN", "--codigo", "FIN"},
+       {"fichero1", "fichero2", "codigo1", "codigo2", "n1", "n2", "media1", "media2", "t", "gl", "p_tablas",
+        "p_bilateral"},
+       [](const Record& r) {
+         return "    t de Student: " + FormatReal(Number(r[8]), 10, 4) +
+                "\r\n    Grados de libertad: " + FormatReal(Number(r[9]), 6, 0) +
+                "\r\n    Percentil por interpolación en tablas: " + FormatReal(Number(r[10]), 6, 3) +
+                "\r\n    Probabilidad bilateral (p): " + FormatReal(Number(r[11]), 0, 4);
+       }},
+      {{"phi", "ESTUDIO.TRN", "--par", "SAL:ANA", "--par", "FIN:LUIS", "--intervalo", "1"},
+       {"codigo_x", "sujeto_x", "codigo_y", "sujeto_y", "intervalo_s", "a", "b", "c", "d", "phi"},
+       [](const Record& r) { return "Correlación PHI =" + FormatReal(Number(r[9]), 10, 2); }},
   };
   for (const Case& c : cases) ExpectReportShowsTable(c);
 }
@@ -158,6 +177,27 @@ TEST_F(CsvFiguresTest, FrequenciesCoverEverySubjectAndChartsGiveTheirData) {
   EXPECT_EQ(std::vector<Record>(every.Records.begin() + 1, every.Records.end()), joined);
   // The spreadsheet export's counts, as a tidy table.
   EXPECT_EQ(Informe({"hoja-calculo", "ESTUDIO.TRN", "--csv"}).Out, all.Out);
+}
+
+// The agreement table's cells add up to the aligned rows, its diagonal to
+// the agreements, and "none" (empty keys) closes the rows and the columns.
+TEST_F(CsvFiguresTest, KappaAgreementCellsAddUpToTheFigures) {
+  const test::CsvRead figures = test::ReadCsv(Informe({"kappa", "ESTUDIO.TRN", "OTRO.TRN", "--intervalo", "1", "--csv"}).Out);
+  const test::CsvRead cells =
+      test::ReadCsv(Informe({"kappa-tabla", "ESTUDIO.TRN", "OTRO.TRN", "--intervalo", "1", "--csv"}).Out);
+  ASSERT_EQ(figures.Fault, "");
+  ASSERT_EQ(cells.Fault, "");
+  ASSERT_EQ(figures.Records.size(), 2u);
+  ASSERT_EQ(cells.Records.front(), (Record{"codigo1", "sujeto1", "codigo2", "sujeto2", "eventos"}));
+  long total = 0, diagonal = 0;
+  for (std::size_t i = 1; i < cells.Records.size(); ++i) {
+    const Record& r = cells.Records[i];
+    total += std::stol(r[4]);
+    if (r[0] == r[2] && r[1] == r[3]) diagonal += std::stol(r[4]);
+  }
+  EXPECT_EQ(total, std::stol(figures.Records[1][5]));
+  EXPECT_EQ(diagonal - std::stol(cells.Records.back()[4]), std::stol(figures.Records[1][6]));
+  EXPECT_EQ(cells.Records.back(), (Record{"", "", "", "", cells.Records.back()[4]}));
 }
 
 }  // namespace valdo
